@@ -11,7 +11,8 @@
 // tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), the cloud banks of the loading
 // transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png, and the intro's depth
 // layers as OUT_DIR/intro/<layer>.png. The menus' own pictures (navigation tabs, top bar buttons,
-// the loot sack) and the loading screen's splash pictures are written as OUT_DIR/menu/<name>.png.
+// the loot sack) and the loading screen's splash pictures are written as OUT_DIR/menu/<name>.png,
+// the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
@@ -37,6 +38,7 @@
 
 #include "Canvas.h"
 #include "Clouds.h"
+#include "HudPictures.h"
 #include "IntroPictures.h"
 #include "MapSigns.h"
 #include "Pictures.h"
@@ -472,6 +474,24 @@ int main(int argc, char** argv) {
       sheetNames.push_back(std::string("menu/") + p.name);
     }
 
+    // The match HUD's pictures, under hud/.
+    int hudPictures = 0;
+    for (const HudSymbol& p : HudSymbols()) {
+      const Kind kind = p.kind == 'E' ? Kind::E : (p.kind == 'A' ? Kind::A : Kind::S);
+      drawn.push_back(DrawIcon(fonts, Icon{std::string("hud/") + p.name, Family::Card, 0, kind, p.code, p.raise ? Badge::Raise : Badge::None, 0}));
+      WritePng(out / "hud" / (std::string(p.name) + ".png"), drawn.back());
+      sheetNames.push_back(std::string("hud/") + p.name);
+      ++hudPictures;
+    }
+    std::vector<HudPicture> hudDrawn = DrawHudBackgrounds(kSize);
+    for (auto& mark : DrawPhaseMarks(kSize)) hudDrawn.push_back(std::move(mark));
+    for (auto& [name, picture] : hudDrawn) {
+      WritePng(out / "hud" / (name + ".png"), picture);
+      drawn.push_back(std::move(picture));
+      sheetNames.push_back("hud/" + name);
+      ++hudPictures;
+    }
+
     if (!sheetFile.empty()) {
       // Icons at 64 px (their usual size in the HUD) on the navy of the views, each captioned.
       const int cell = 118, icon = 64, perRow = 16;
@@ -489,7 +509,7 @@ int main(int argc, char** argv) {
     }
     std::cout << icons.size() << " icons written to " << (out / "icons").string() << ", " << inlineSprites
               << " inline pictures to " << out.string() << ", " << kMenuPictures.size() + kSplashes.size() << " menu pictures to "
-              << (out / "menu").string() << "\n";
+              << (out / "menu").string() << ", " << hudPictures << " HUD pictures to " << (out / "hud").string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "torvane-game-icons: " << e.what() << "\n";
     return 1;

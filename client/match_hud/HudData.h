@@ -168,8 +168,7 @@ class RaidLootRewardAnimationViewData : public T::ComponentRecord<RaidLootReward
   std::int32_t numberOfSacks = 3, numberOfJumps = 1;
   std::string sackEffect;
   void Apply(RaidLootRewardAnimationView& c) const {
-    if (!sackEffect.empty())
-      c.sackEffect = std::make_shared<const Platform::UI::Sprite>(sackEffect, Platform::Vector2{IconsHolder::IconSize, IconsHolder::IconSize});
+    c.sackEffect = IconSprite(sackEffect);
     c.curveFactor = curveFactor;
     c.movingTimeFromScreenMiddle = movingTimeFromScreenMiddle;
     c.delayBetweenEffects = delayBetweenEffects;
@@ -325,8 +324,38 @@ TORVANE_RECORD(RailsSkipUnitButtonData, T::ComponentData, "Torvane.Quarn.Game.Ra
 TORVANE_LINK_RECORD(BattleFooterViewData, BattleFooterView, TORVANE_BATTLE_FOOTER_VIEW_LINKS,
                     "Torvane.Quarn.Game.Ui.BattleFooterViewData", "Torvane.Client");
 
-TORVANE_LINK_RECORD(NotificationItemViewData, NotificationItemView, TORVANE_NOTIFICATION_ITEM_VIEW_LINKS,
-                    "Torvane.Quarn.Game.Ui.NotificationItemViewData", "Torvane.Client");
+// The item's links and its pictures by sprite name (each drawn at the icons' size).
+class NotificationItemViewData : public T::ComponentRecord<NotificationItemViewData, NotificationItemView> {
+ public:
+  using Self = NotificationItemViewData;
+  TORVANE_RECORD_LINKS(NotificationItemViewData, TORVANE_NOTIFICATION_ITEM_VIEW_LINKS)
+  std::string levelUpCityIcon, availableCityCaptureIcon, lostCityIcon, inspirationIcon, cityPillagedIcon;
+  std::string redBg, greenBg, blueBg;
+  void Apply(NotificationItemView& c) const {
+    c.levelUpCityIcon = IconSprite(levelUpCityIcon);
+    c.availableCityCaptureIcon = IconSprite(availableCityCaptureIcon);
+    c.lostCityIcon = IconSprite(lostCityIcon);
+    c.inspirationIcon = IconSprite(inspirationIcon);
+    c.cityPillagedIcon = IconSprite(cityPillagedIcon);
+    c.redBg = IconSprite(redBg);
+    c.greenBg = IconSprite(greenBg);
+    c.blueBg = IconSprite(blueBg);
+  }
+  void Connect(NotificationItemView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+    TORVANE_HUD_FIELD(levelUpCityIcon);
+    TORVANE_HUD_FIELD(availableCityCaptureIcon);
+    TORVANE_HUD_FIELD(lostCityIcon);
+    TORVANE_HUD_FIELD(inspirationIcon);
+    TORVANE_HUD_FIELD(cityPillagedIcon);
+    TORVANE_HUD_FIELD(redBg);
+    TORVANE_HUD_FIELD(greenBg);
+    TORVANE_HUD_FIELD(blueBg);
+  }
+};
+TORVANE_RECORD(NotificationItemViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.NotificationItemViewData", "Torvane.Client");
 class NotificationsScrollViewData
     : public Common::Quarn::Generic::ListViewRecord<NotificationsScrollViewData, NotificationsScrollView> {};
 TORVANE_RECORD(NotificationsScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.NotificationsScrollViewData", "Torvane.Client");

@@ -149,13 +149,13 @@ void Timer(TemplateObject& hud) {
   tt.endBonusTimeMarker = At("Hud/TurnTimer/EndBonusMarker");
 }
 
-void PhaseIcon(TemplateObject& content, const char* name, int state, Color colour, const char* glyph) {
+void PhaseIcon(TemplateObject& content, const char* name, int state, Color colour, const char* sprite) {
   auto& icon = Rect(content, name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {84, 84});
   icon.With<Common::Quarn::Templates::RectMaskData>();  // the name slides in from behind the icon's edge
   auto& bg = Stretch(icon, "Bg");
   Fill(bg, colour);
-  auto& mark = Rect(icon, "Glyph", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {84, 84});
-  Text(mark, glyph, 44, kInk);
+  auto& mark = Rect(icon, "Mark", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {50, 50}, {17, 0});
+  Picture(mark, sprite).Color = kInk;
   auto& image = Rect(icon, "Image", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 68}, {6, 0});
   Fill(image, colour);
   auto& label = Rect(icon, "Label", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 60});
@@ -200,12 +200,12 @@ void RailsBarOf(TemplateObject& hud) {
   auto& content = Rect(viewport, "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 96});
   Row(content, 10);
   Chain(content, "PlanningChain", "Templates/UI/Game/RailsUnit", false);
-  PhaseIcon(content, "MoveIcon", 4, {0.35f, 0.6f, 0.95f, 1}, "\u2192");
+  PhaseIcon(content, "MoveIcon", 4, {0.35f, 0.6f, 0.95f, 1}, "hud/phase_move");
   Chain(content, "GapChain", "Templates/UI/Game/RailsUnit", false);
-  PhaseIcon(content, "RangeIcon", 6, {0.95f, 0.65f, 0.25f, 1}, "\u27B6");
-  PhaseIcon(content, "FightIcon", 7, {0.92f, 0.35f, 0.3f, 1}, "\u2694");
+  PhaseIcon(content, "RangeIcon", 6, {0.95f, 0.65f, 0.25f, 1}, "hud/phase_range");
+  PhaseIcon(content, "FightIcon", 7, {0.92f, 0.35f, 0.3f, 1}, "hud/phase_combat");
   Chain(content, "Cities", "Templates/UI/Game/RailsCity", true);
-  PhaseIcon(content, "UpkeepIcon", 8, {0.45f, 0.8f, 0.45f, 1}, "$");
+  PhaseIcon(content, "UpkeepIcon", 8, {0.45f, 0.8f, 0.45f, 1}, "hud/phase_upkeep");
   // The waiting indicator: a tag on the bar's upper right edge, shown while the others play.
   auto& waiting = Rect(bar, "Waiting", {1, 1}, {1, 1}, {1, 0}, {300, 30}, {-8, 4});
   Group(waiting, 0);
@@ -259,16 +259,16 @@ void PhaseLine(TemplateObject& hud) {
   d.fadeUpBackgroundAlpha = 0.3f;  // a soft glow behind the lit icon
   const struct {
     const char* name;
-    const char* glyph;
+    const char* sprite;
     const char* caption;
-  } marks[] = {{"Plan", "\u270E", "Plan"}, {"Move", "\u2192", "Move"}, {"Range", "\u27B6", "Range"}, {"Combat", "\u2694", "Combat"}};
+  } marks[] = {{"Plan", "hud/phase_plan", "Plan"}, {"Move", "hud/phase_move", "Move"}, {"Range", "hud/phase_range", "Range"}, {"Combat", "hud/phase_combat", "Combat"}};
   float x = 0;
   for (const auto& m : marks) {
     // Centred marks: the icon's local height counts from the mark's middle.
     auto& mark = Rect(line, m.name, {0, 1}, {0, 1}, {0.5f, 0.5f}, {58, 70}, {x + 29, -35});
     auto& shine = Centered(mark, "Shine", {38, 38}, {0, 10});
     Fill(shine, {0.98f, 0.8f, 0.3f, 0.22f});
-    Label(mark, "Icon", m.glyph, 24, kMuted, {40, 40}, {0, 2});
+    Picture(Centered(mark, "Icon", {30, 30}, {0, 2}), m.sprite).Color = kMuted;
     ShrinkToFit(Label(mark, "Name", m.caption, 13, kText, {58, 16}, {0, -26}), 11);
     auto& item = mark.With<Data::PhaseLineItemData>();
     const std::string at = std::string("Hud/PhaseLine/") + m.name;
@@ -600,21 +600,26 @@ TemplateObject PlayerLine() {
 TemplateObject NotificationItem() {
   TemplateObject root = Root("Notification", {0, 1}, {1, 1}, {0.5f, 1}, {0, 48});
   root.With<T::ButtonData>();
+  // The kind's round background with its picture over it, both set by the view.
   auto& icon = Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {48, 48});
-  Fill(icon, kPanel, true);
-  auto& bg = Stretch(icon, "Background", {3, 3});
-  Fill(bg, kGreen);
-  auto& glyph = Stretch(icon, "Glyph");
-  Text(glyph, "", 26, kText);
+  Picture(icon);
+  Picture(Stretch(icon, "Symbol", {7, 7}));
   auto& label = Rect(root, "LabelContainer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {240, 40}, {54, 0});
   Fill(label, kPanel);
   auto& text = Stretch(label, "Label", {8, 0});
   Text(text, "", 18, kText, TextAnchor::MiddleLeft);
   ShrinkToFit(text, 14);
   auto& d = root.With<Data::NotificationItemViewData>();
-  d.icon = At("Icon");
-  d.iconGlyph = At("Icon/Glyph");
-  d.background = At("Icon/Background");
+  d.icon = At("Icon/Symbol");
+  d.background = At("Icon");
+  d.levelUpCityIcon = "hud/levelUpCityIcon";
+  d.availableCityCaptureIcon = "hud/availableCityCaptureIcon";
+  d.lostCityIcon = "hud/lostCityIcon";
+  d.inspirationIcon = "hud/inspirationIcon";
+  d.cityPillagedIcon = "hud/cityPillagedIcon";
+  d.redBg = "hud/redBg";
+  d.greenBg = "hud/greenBg";
+  d.blueBg = "hud/blueBg";
   d.labelContainer = At("LabelContainer");
   d.label = At("LabelContainer/Label");
   d.button = At(".");

@@ -22,13 +22,13 @@ class LoadingViewData : public T::ComponentRecord<LoadingViewData, LoadingView> 
   void Apply(LoadingView& c) const {
     c.delayDots = delayDots;
     c.maxDotCount = maxDotCount;
-    c.backgroundSpriteHorizontal = Picture(backgroundSpriteHorizontal);
-    c.backgroundSpriteVertical = Picture(backgroundSpriteVertical);
-    c.conquestBack = Picture(conquestBack);
-    c.pvpBack = Picture(pvpBack);
-    c.raidBack = Picture(raidBack);
-    c.journeyBack = Picture(journeyBack);
-    c.defaultBack = Picture(defaultBack);
+    c.backgroundSpriteHorizontal = IconSprite(backgroundSpriteHorizontal);
+    c.backgroundSpriteVertical = IconSprite(backgroundSpriteVertical);
+    c.conquestBack = IconSprite(conquestBack);
+    c.pvpBack = IconSprite(pvpBack);
+    c.raidBack = IconSprite(raidBack);
+    c.journeyBack = IconSprite(journeyBack);
+    c.defaultBack = IconSprite(defaultBack);
   }
   void Connect(LoadingView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
@@ -43,13 +43,6 @@ class LoadingViewData : public T::ComponentRecord<LoadingViewData, LoadingView> 
     TORVANE_LOADING_FIELD(defaultBack);
     TORVANE_LOADING_FIELD(delayDots);
     TORVANE_LOADING_FIELD(maxDotCount);
-  }
-
- private:
-  // One handle per name, shared by every screen made from the template.
-  static Platform::UI::SpriteRef Picture(const std::string& name) {
-    if (name.empty()) return nullptr;
-    return std::make_shared<const Platform::UI::Sprite>(name, Platform::Vector2{IconsHolder::IconSize, IconsHolder::IconSize});
   }
 };
 TORVANE_RECORD(LoadingViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.LoadingViewData", "Torvane.Client");

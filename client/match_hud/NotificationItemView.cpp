@@ -36,6 +36,29 @@ std::int32_t NotificationItemView::LabelKey(CorePlayNotificationType type) {
   return 0;
 }
 
+const Platform::UI::SpriteRef& NotificationItemView::GetIcon(CorePlayNotificationType type) const {
+  switch (type) {
+    case CorePlayNotificationType::CityLevelUp: return levelUpCityIcon;
+    case CorePlayNotificationType::CityAvailableCapture: return availableCityCaptureIcon;
+    case CorePlayNotificationType::CityLost: return lostCityIcon;
+    case CorePlayNotificationType::InspirationAvaliable: return inspirationIcon;
+    case CorePlayNotificationType::CityPillaged: return cityPillagedIcon;
+  }
+  return levelUpCityIcon;
+}
+
+// Green for good news, blue for a chance, red for a loss.
+const Platform::UI::SpriteRef& NotificationItemView::GetBackground(CorePlayNotificationType type) const {
+  switch (type) {
+    case CorePlayNotificationType::CityAvailableCapture: return blueBg;
+    case CorePlayNotificationType::CityLost: return redBg;
+    case CorePlayNotificationType::CityLevelUp:
+    case CorePlayNotificationType::InspirationAvaliable:
+    case CorePlayNotificationType::CityPillaged: return greenBg;
+  }
+  return greenBg;
+}
+
 void NotificationItemView::OnBind() {
   const auto& n = Model();
   if (!n) return;
@@ -44,18 +67,8 @@ void NotificationItemView::OnBind() {
     if (auto entry = weak.lock()) entry->DoAction();
   });
   if (label != nullptr && corePlay != nullptr) label->SetText(LocalText(*corePlay, LabelKey(n->Type)));
-  // The look of each kind: a glyph and a background (green for good news, blue for a chance,
-  // red for a loss).
-  struct Look {
-    const char* glyph;
-    Platform::Color bg;
-  };
-  static const Look looks[] = {{"\u25B2", {0.3f, 0.65f, 0.35f, 1}}, {"\u2691", {0.25f, 0.45f, 0.8f, 1}},
-                               {"\u2716", {0.75f, 0.22f, 0.2f, 1}}, {"\u2605", {0.3f, 0.65f, 0.35f, 1}},
-                               {"\u2692", {0.3f, 0.65f, 0.35f, 1}}};
-  const auto& look = looks[static_cast<int>(n->Type) % 5];
-  if (iconGlyph != nullptr) iconGlyph->SetText(look.glyph);
-  if (background != nullptr) background->SetColor(look.bg);
+  if (icon != nullptr) icon->SetSprite(GetIcon(n->Type));
+  if (background != nullptr) background->SetSprite(GetBackground(n->Type));
   if (labelContainer != nullptr) {
     auto& t = labelContainer->GetTransform();
     t.SetLocalScale({0, 0, 1});

@@ -10,7 +10,7 @@ namespace Torvane::Quarn::Game::Ui {
 // The phase line checks that each of its marks has all three.
 #define TORVANE_PHASE_LINE_ITEM_LINKS(L) \
   L(Platform::UI::Label, namePhase)      \
-  L(Platform::UI::Label, icon)           \
+  L(Platform::UI::Image, icon)           \
   L(Platform::UI::Image, shine)
 // One phase mark: its name, its icon and the glow behind the icon.
 class PhaseLineItem final : public Platform::Component {

@@ -121,11 +121,11 @@ HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) :
   std::call_once(kit, [] {
     Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
-    // The icon atlas, the menus' pictures, the cloud banks and the map labels' signs the build drew,
-    // and the signs texts show inline.
+    // The icon atlas, the menus' and the HUD's pictures, the cloud banks and the map labels' signs
+    // the build drew, and the signs texts show inline.
     const std::filesystem::path built = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
     std::error_code ignored;
-    for (const char* folder : {"icons", "menu", "transition", "map_signs"})
+    for (const char* folder : {"icons", "menu", "transition", "map_signs", "hud"})
       std::filesystem::create_directory_symlink(std::filesystem::absolute(built / folder), Scratch() / "textures" / folder, ignored);
     for (const char* sign : {"coin", "summon", "health", "corn", "unitslot", "unitslot_filled"}) {
       std::filesystem::copy_file(built / (std::string(sign) + ".png"), Scratch() / "textures" / (std::string(sign) + ".png"),

@@ -79,6 +79,27 @@ TEST(UnitIndicators, TheShieldTakesItsOwnersColourAndAnUnknownIndexKeepsTheTempl
   EXPECT_EQ(other.shield->GetColor(), (Platform::Color{1, 1, 1, 1}));
 }
 
+TEST(UnitIndicators, TheShieldShowsTheClassPictureAndAShipTheNavalOne) {
+  namespace E = Torvane::CommonsEntity::CoreGame::CoreGameEnums;
+  struct Case {
+    E::UnitClassEnum unitClass;
+    bool ship;
+    const char* picture;
+  };
+  Badges b;
+  for (const Case c : {Case{E::UnitClassEnum::Soldier, false, "hud/class_soldier"}, Case{E::UnitClassEnum::Assault, false, "hud/class_assault"},
+                       Case{E::UnitClassEnum::Ranged, false, "hud/class_ranged"}, Case{E::UnitClassEnum::Defend, false, "hud/class_defend"},
+                       Case{E::UnitClassEnum::Ranged, true, "hud/class_naval"}}) {
+    SCOPED_TRACE(c.picture);
+    b.unit->RealAttribute->UnitClass = c.unitClass;
+    b.unit->RealAttribute->UnitGroup = c.ship ? E::UnitGroupEnum::Ships : E::UnitGroupEnum::Common;
+    auto& badge = b.Badge(0);
+    ASSERT_TRUE(badge.type->GetSprite());
+    EXPECT_EQ(badge.type->GetSprite()->Name, c.picture);
+    badge.Unbind();
+  }
+}
+
 TEST(UnitIndicators, TheLeaderWearsTheCrownAUsedUnitGreysAndADeathLeavesOnlyTheLevel) {
   Badges b;
   b.play.UserPlayer().IdLeaderUnit = b.unit->Id;

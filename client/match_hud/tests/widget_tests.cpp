@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <cmath>
 
 #include "HudFixture.h"
@@ -544,7 +545,13 @@ TEST(TechButtonWidget, TheOnlyResearchButtonCarriesTheInspirationDotAndARaidNeve
   }
 }
 
-TEST(Notifications, EachKindHasItsTextTheListShowsOnlyInThePlanningAndATapRunsTheAction) {
+TEST(Notifications, EachKindHasItsTextAndPicturesTheListShowsOnlyInThePlanningAndATapRunsTheAction) {
+  const std::map<CorePlayNotificationType, std::pair<std::string, std::string>> pictures = {
+      {CorePlayNotificationType::CityLevelUp, {"hud/levelUpCityIcon", "hud/greenBg"}},
+      {CorePlayNotificationType::CityAvailableCapture, {"hud/availableCityCaptureIcon", "hud/blueBg"}},
+      {CorePlayNotificationType::CityLost, {"hud/lostCityIcon", "hud/redBg"}},
+      {CorePlayNotificationType::InspirationAvaliable, {"hud/inspirationIcon", "hud/greenBg"}},
+      {CorePlayNotificationType::CityPillaged, {"hud/cityPillagedIcon", "hud/greenBg"}}};
   Widgets w;
   int ran = 0;
   w.play.State.Set(CorePlayState::PlaningPhase);
@@ -560,6 +567,10 @@ TEST(Notifications, EachKindHasItsTextTheListShowsOnlyInThePlanningAndATapRunsTh
     const std::string expected = w.texts.Get(static_cast<std::uint32_t>(Torvane::Quarn::Game::Ui::NotificationItemView::LabelKey(entry->Type)));
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(item->label->Text(), expected);
+    const auto& [icon, background] = pictures.at(entry->Type);
+    ASSERT_TRUE(item->icon->GetSprite() && item->background->GetSprite()) << icon;
+    EXPECT_EQ(item->icon->GetSprite()->Name, icon);
+    EXPECT_EQ(item->background->GetSprite()->Name, background);
   }
   view.scrollView->Views()[2].second->button->OnClick.Invoke();
   EXPECT_EQ(ran, 1);

@@ -32,7 +32,7 @@ TemplateObject Badge() {
   Fill(shield, {1, 1, 1, 1});
   auto& rim = Stretch(shield, "Rim", {2, 2});
   Fill(rim, {0, 0, 0, 0.18f});
-  Label(shield, "Class", "\u2022", 18, kText, {30, 26}, {0, 1});
+  Picture(Centered(shield, "Class", {20, 20}, {0, 0}), "hud/class_soldier").Color = kText;
   Label(shield, "Leader", "\u265B", 20, kCoin, {30, 26}, {0, 1});
   auto& grey = Stretch(shield, "Grey");
   Fill(grey, {0.1f, 0.1f, 0.12f, 0.55f});

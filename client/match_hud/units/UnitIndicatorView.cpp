@@ -1,6 +1,8 @@
 #include "match_hud/units/UnitIndicatorView.h"
 
 #include "match_hud/units/UnitIndicators.h"
+#include "game_icons/IconsHolder.h"
+#include "platform_ui/Image.h"
 #include "map_scene/MapKit.h"
 #include "match_hud/units/DamageIndicator.h"
 #include "match_hud/units/PotentialDamageView.h"
@@ -30,18 +32,19 @@ using CommonsEntity::CoreGame::UnitEventType;
 using CommonsEntity::CoreGame::PhaseBattleEnum;
 
 namespace {
-// The class marks (glyphs of DejaVu Sans), the naval mark for ships.
-const char* ClassMark(UnitClassEnum c, bool ship) {
-  if (ship) return "\u2693";
+// The class marks (the HUD's light class pictures, tinted by the indicator), the naval mark for
+// ships; the plain soldier's for a class without its own.
+std::string ClassMark(UnitClassEnum c, bool ship) {
+  if (ship) return "hud/class_naval";
   switch (c) {
-    case UnitClassEnum::Assault: return "\u2694";
-    case UnitClassEnum::Ranged: return "\u27B6";
-    case UnitClassEnum::Support: return "\u271A";
-    case UnitClassEnum::Tank: return "\u25A0";
-    case UnitClassEnum::Scout: return "\u27A4";
-    case UnitClassEnum::Sedge: return "\u2738";
-    case UnitClassEnum::Defend: return "\u25C6";
-    default: return "\u2022";
+    case UnitClassEnum::Assault: return "hud/class_assault";
+    case UnitClassEnum::Ranged: return "hud/class_ranged";
+    case UnitClassEnum::Support: return "hud/class_support";
+    case UnitClassEnum::Tank: return "hud/class_tank";
+    case UnitClassEnum::Scout: return "hud/class_scout";
+    case UnitClassEnum::Sedge: return "hud/class_sedge";
+    case UnitClassEnum::Defend: return "hud/class_defend";
+    default: return "hud/class_soldier";
   }
 }
 
@@ -61,7 +64,11 @@ void UnitIndicatorView::OnBind() {
   Show(indicatorContent, true);
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{shield, type, healthbar, healthValue}) Show(c, true);
   SetColours();
-  if (type != nullptr) type->SetText(ClassMark(unit->RealAttribute->UnitClass, unit->RealAttribute->IsShip()));
+  if (type != nullptr) {
+    const std::string mark = ClassMark(unit->RealAttribute->UnitClass, unit->RealAttribute->IsShip());
+    if (!type->GetSprite() || type->GetSprite()->Name != mark)
+      type->SetSprite(std::make_shared<const Platform::UI::Sprite>(mark, Platform::Vector2{IconsHolder::IconSize, IconsHolder::IconSize}));
+  }
   SetHealth();
   std::weak_ptr<CommonsEntity::CoreGame::Unit> weak = unit;
   listening_ = std::make_shared<bool>(true);

@@ -7,7 +7,7 @@ namespace Torvane::Quarn::Game::Ui {
 #define TORVANE_UNIT_INDICATOR_VIEW_LINKS(L)                                  \
   L(Platform::UI::Image, shield)                                              \
   L(Platform::Templates::Optional<Platform::SceneObject>, shieldGrayscaling)  \
-  L(Platform::UI::Label, type)                                                \
+  L(Platform::UI::Image, type)                                                \
   L(Platform::UI::Label, leaderIcon)                                          \
   L(Platform::UI::Image, healthbar)                                           \
   L(Platform::Templates::Optional<Platform::UI::Image>, healthbarGrayscaling) \
