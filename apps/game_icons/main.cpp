@@ -399,7 +399,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
                  "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks,\n"
-                 "  OUT_DIR/intro/ the intro's layers and OUT_DIR/menu/ the menus' pictures and the loading splashes;\n"
+                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures and the loading splashes\n"
+                 "  and OUT_DIR/hud/ the match HUD's pictures;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
   }
