@@ -426,7 +426,11 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
   const bool inMatch = play.Playing.Get() && !play.Loading.Get() && play.GameState &&
                        static_cast<int>(play.State.Get()) >= static_cast<int>(CorePlayState::PlaningPhase);
   if (unmeasured_ > 0) {
+    // The test's own work (making every template at once) is not the game standing still: its
+    // frames move the stall clocks on as they go, so a slow machine does not fail the phase.
     --unmeasured_;
+    lastChange_ += now - lastFrame_;
+    lastInMatch_ += now - lastFrame_;
   } else if (inMatch && inMatch_) {
     const double ms = std::chrono::duration<double, std::milli>(now - lastFrame_).count();
     figures_.FrameMs.push_back(ms);
