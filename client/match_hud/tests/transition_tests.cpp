@@ -87,7 +87,7 @@ TEST(CloudTransition, TheSplashIsTheGameModesPictureTheLandscapeOneOnALandscapeS
   const struct {
     MenuGameModeEnum mode;
     ScreenOrientation orientation;
-    Torvane::Platform::Color LoadingTransitionView::*picture;
+    Torvane::Platform::UI::SpriteRef LoadingTransitionView::*picture;
     bool turned;
   } cases[] = {
       {MenuGameModeEnum::PvP, ScreenOrientation::Portrait, &LoadingTransitionView::pvpBack, false},
@@ -109,9 +109,9 @@ TEST(CloudTransition, TheSplashIsTheGameModesPictureTheLandscapeOneOnALandscapeS
     client.views.ShowLoadingWithTransition([] {});
     auto* clouds = ShownClouds(client);
     ASSERT_NE(clouds, nullptr);
-    const auto* image = clouds->Splash->Object().GetComponent<Torvane::Platform::UI::Image>();
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetColor(), clouds->*c.picture);
+    ASSERT_NE(clouds->SplashPicture, nullptr);
+    ASSERT_NE(clouds->*c.picture, nullptr);
+    EXPECT_EQ(clouds->SplashPicture->GetSprite(), clouds->*c.picture);
     // Turned by half a turn about the axis facing the viewer, or not at all.
     const float z = clouds->Splash->GetTransform().LocalEulerAngles().z;
     EXPECT_NEAR(std::fmod(std::fabs(z) + 360, 360), c.turned ? 180 : 0, 0.5f) << z;

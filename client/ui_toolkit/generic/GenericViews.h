@@ -128,10 +128,18 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
   float PassSeconds = 1.2f;
   float DelayDots = 1;
   int MaxDotCount = 3;
+  // The splash pictures by sprite name (none: the picture stays as the template has it).
+  std::string ConquestBack, PvpBack, RaidBack, JourneyBack, DefaultBack, BackgroundSpriteHorizontal;
   void Apply(LoadingTransitionView& v) const {
     v.PassSeconds = PassSeconds;
     v.DelayDots = DelayDots;
     v.MaxDotCount = MaxDotCount;
+    v.conquestBack = SplashSprite(ConquestBack);
+    v.pvpBack = SplashSprite(PvpBack);
+    v.raidBack = SplashSprite(RaidBack);
+    v.journeyBack = SplashSprite(JourneyBack);
+    v.defaultBack = SplashSprite(DefaultBack);
+    v.backgroundSpriteHorizontal = SplashSprite(BackgroundSpriteHorizontal);
   }
   void Connect(LoadingTransitionView& v, const T::TemplateLinks& links) const {
     ConnectLinks(v, links);
@@ -144,6 +152,19 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
     v.Field("PassSeconds", &LoadingTransitionViewData::PassSeconds);
     v.Field("DelayDots", &LoadingTransitionViewData::DelayDots);
     v.Field("MaxDotCount", &LoadingTransitionViewData::MaxDotCount);
+    v.Field("ConquestBack", &LoadingTransitionViewData::ConquestBack);
+    v.Field("PvpBack", &LoadingTransitionViewData::PvpBack);
+    v.Field("RaidBack", &LoadingTransitionViewData::RaidBack);
+    v.Field("JourneyBack", &LoadingTransitionViewData::JourneyBack);
+    v.Field("DefaultBack", &LoadingTransitionViewData::DefaultBack);
+    v.Field("BackgroundSpriteHorizontal", &LoadingTransitionViewData::BackgroundSpriteHorizontal);
+  }
+
+ private:
+  // The splash pictures are drawn at 128 pixels; the image stretches them to its own box.
+  static Torvane::Platform::UI::SpriteRef SplashSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return std::make_shared<const Torvane::Platform::UI::Sprite>(name, Torvane::Platform::Vector2{128, 128});
   }
 };
 TORVANE_RECORD(LoadingTransitionViewData, T::ComponentData, "Common.Quarn.Generic.LoadingTransitionViewData", "Torvane.Client");

@@ -41,7 +41,7 @@ void LoadingTransitionView::OnBind() {
 void LoadingTransitionView::SetupBackgroundImage() {
   if (Splash == nullptr) return;
   using Mode = Torvane::Quarn::View::GameModeEnum;
-  Torvane::Platform::Color picture = defaultBack;
+  Torvane::Platform::UI::SpriteRef picture = defaultBack;
   switch (Torvane::Core::View::MenuGameMode::Current().GameModeHolder.Get()) {
     case Mode::PvP: picture = pvpBack; break;
     case Mode::Conquest: picture = conquestBack; break;
@@ -54,7 +54,7 @@ void LoadingTransitionView::SetupBackgroundImage() {
   const bool landscape = o == Orientation::LandscapeLeft || o == Orientation::LandscapeRight;
   const bool rotated = o == Orientation::PortraitUpsideDown || o == Orientation::LandscapeRight;
   if (landscape) picture = backgroundSpriteHorizontal;
-  if (auto* image = Splash->Object().GetComponent<Torvane::Platform::UI::Image>()) image->SetColor(picture);
+  if (SplashPicture != nullptr) SplashPicture->SetSprite(picture);
   // The turn is taken from the splash's rotation at its first showing: the screen is pooled, and
   // turning it again on every showing would undo the turn of the one before.
   auto& t = Splash->GetTransform();

@@ -14,6 +14,7 @@
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
 #include "platform_templates/ViewLinks.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/LayoutAudit.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -48,13 +49,13 @@ class TransitionView final : public Torvane::Platform::Component {
 // Views::HideLoading (the facade's CloseLoadingView) plays the second pass, from its start,
 // after which the view hides itself; a HideLoading before the first pass has ended runs
 // FinishCloudCLosing first (once), so the caller's continuation is never lost. A second
-// CloseLoadingView changes nothing. The splash is the picture of the menus' game mode (PvP,
-// conquest, raid, journey, any other the default; the pictures are colours until there are
-// drawn ones), the landscape picture on a landscape screen, turned upside down on the two
-// rotated orientations.
+// CloseLoadingView changes nothing. The splash shows the picture of the menus' game mode (PvP,
+// conquest, raid, journey, any other the default), the landscape picture on a landscape screen,
+// and is turned upside down on the two rotated orientations.
 #define TORVANE_LOADING_TRANSITION_VIEW_LINKS(L)      \
   L(Torvane::Platform::UI::Label, LoadingText)        \
   L(Torvane::Platform::UI::RectTransform, Splash)     \
+  L(Torvane::Platform::UI::Image, SplashPicture)      \
   L(Torvane::Platform::UI::RectTransform, CloudLeft)  \
   L(Torvane::Platform::UI::RectTransform, CloudRight)
 class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>>,
@@ -65,12 +66,8 @@ class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<To
   TORVANE_VIEW_LINKS(TORVANE_LOADING_TRANSITION_VIEW_LINKS)
   // The companion the animation's marks go through (the view passes them on itself without).
   TransitionView* transitionView = nullptr;
-  Torvane::Platform::Color conquestBack{0.16f, 0.3f, 0.2f, 1};
-  Torvane::Platform::Color pvpBack{0.34f, 0.16f, 0.16f, 1};
-  Torvane::Platform::Color raidBack{0.36f, 0.27f, 0.12f, 1};
-  Torvane::Platform::Color journeyBack{0.15f, 0.22f, 0.36f, 1};
-  Torvane::Platform::Color defaultBack{0.1f, 0.12f, 0.18f, 1};
-  Torvane::Platform::Color backgroundSpriteHorizontal{0.12f, 0.14f, 0.2f, 1};
+  // The splash pictures by game mode and the one of a landscape screen.
+  Torvane::Platform::UI::SpriteRef conquestBack, pvpBack, raidBack, journeyBack, defaultBack, backgroundSpriteHorizontal;
   float PassSeconds = 1.2f;
   // Seconds between two steps of the dots, and the count after which they start again.
   float DelayDots = 1;
