@@ -122,7 +122,7 @@ TemplateObject ChestOperationsPopup() {
   auto& warning = Kit::Centered(card, "AnotherOpening", {460, 50}, {0, -175});
   Kit::ShrinkToFit(Kit::Label(warning, "Text", "Another chest is still being unlocked.", 20, Kit::kMuted, {460, 50}), 13);
   auto& timer = Kit::Centered(card, "RemainTimer", {300, 40}, {0, -175});
-  Kit::Picture(Kit::Centered(timer, "Icon", {32, 32}, {-80, 0}), kTimePicture);
+  Kit::Picture(Kit::Centered(timer, "Icon", {36, 36}, {-80, 0}), kTimePicture);
   Kit::Label(timer, "Label", "", 24, Kit::kText, {200, 36}, {20, 0});
 
   const std::string c = "Card/";
