@@ -11,7 +11,8 @@
 // tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), the cloud banks of the loading
 // transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png, and the intro's depth
 // layers as OUT_DIR/intro/<layer>.png. The menus' own pictures (navigation tabs, top bar buttons,
-// the loot sack) and the loading screen's splash pictures are written as OUT_DIR/menu/<name>.png,
+// the loot sack, the marks by prices and waits: CurrencyMarks.h) and the loading screen's splash
+// pictures are written as OUT_DIR/menu/<name>.png,
 // the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
@@ -38,6 +39,7 @@
 
 #include "Canvas.h"
 #include "Clouds.h"
+#include "CurrencyMarks.h"
 #include "HudPictures.h"
 #include "IntroPictures.h"
 #include "MapSigns.h"
@@ -399,7 +401,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
                  "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks,\n"
-                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures and the loading splashes\n"
+                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures, marks and loading splashes\n"
                  "  and OUT_DIR/hud/ the match HUD's pictures;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
@@ -474,6 +476,13 @@ int main(int argc, char** argv) {
       WritePng(out / "menu" / (std::string(p.name) + ".png"), drawn.back());
       sheetNames.push_back(std::string("menu/") + p.name);
     }
+    std::size_t menuPictures = kMenuPictures.size() + kSplashes.size();
+    for (auto& [name, picture] : DrawCurrencyMarks(kSize)) {
+      WritePng(out / "menu" / (name + ".png"), picture);
+      drawn.push_back(std::move(picture));
+      sheetNames.push_back("menu/" + name);
+      ++menuPictures;
+    }
 
     // The match HUD's pictures, under hud/.
     int hudPictures = 0;
@@ -509,7 +518,7 @@ int main(int argc, char** argv) {
       WritePng(sheetFile, sheet);
     }
     std::cout << icons.size() << " icons written to " << (out / "icons").string() << ", " << inlineSprites
-              << " inline pictures to " << out.string() << ", " << kMenuPictures.size() + kSplashes.size() << " menu pictures to "
+              << " inline pictures to " << out.string() << ", " << menuPictures << " menu pictures to "
               << (out / "menu").string() << ", " << hudPictures << " HUD pictures to " << (out / "hud").string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "torvane-game-icons: " << e.what() << "\n";

@@ -23,15 +23,17 @@ using T::TemplateObject;
 constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
 constexpr char kRangeItem[] = "Templates/UI/Popup/ChestRewardRange";
 constexpr char kCardRangeItem[] = "Templates/UI/Popup/ChestCardRewardRange";
+// The gems' picture of the top bar by every gem price, the hourglass by the time left.
+constexpr char kGemsPicture[] = "icons/gems";
+constexpr char kTimePicture[] = "menu/hourglass";
 
-// A price button: its caption over the gem mark and the price, or the "Free" text.
+// A price button: its caption over the gems' picture and the price, or the "Free" text.
 void PriceButton(TemplateObject& card, const std::string& name, Kit::V2 at) {
   auto& button = Kit::Centered(card, name, {260, 72}, at);
   Kit::Fill(button, Kit::kAmber, true);
   button.With<T::ButtonData>();
   Kit::ShrinkToFit(Kit::Label(button, "Caption", "Open now", 22, Kit::kInk, {240, 30}, {0, 14}), 14);
-  auto& gem = Kit::Centered(button, "Gem", {24, 24}, {-24, -16});
-  Kit::Text(gem, "\u25C6", 20, {0.3f, 0.75f, 0.95f, 1});
+  Kit::Picture(Kit::Centered(button, "Gem", {28, 28}, {-24, -16}), kGemsPicture);
   Kit::Label(button, "Price", "", 22, Kit::kInk, {60, 26}, {16, -16});
   Kit::ShrinkToFit(Kit::Label(button, "Free", "Free", 22, Kit::kInk, {200, 26}, {0, -16}), 14);
 }
@@ -120,8 +122,7 @@ TemplateObject ChestOperationsPopup() {
   auto& warning = Kit::Centered(card, "AnotherOpening", {460, 50}, {0, -175});
   Kit::ShrinkToFit(Kit::Label(warning, "Text", "Another chest is still being unlocked.", 20, Kit::kMuted, {460, 50}), 13);
   auto& timer = Kit::Centered(card, "RemainTimer", {300, 40}, {0, -175});
-  auto& hourglass = Kit::Centered(timer, "Icon", {30, 30}, {-80, 0});
-  Kit::Text(hourglass, "\u25F7", 24, Kit::kText);
+  Kit::Picture(Kit::Centered(timer, "Icon", {36, 36}, {-80, 0}), kTimePicture);
   Kit::Label(timer, "Label", "", 24, Kit::kText, {200, 36}, {20, 0});
 
   const std::string c = "Card/";
@@ -155,8 +156,7 @@ TemplateObject PendingChestPopup() {
   const Kit::V2 size{520, 400};
   auto& card = Card(root, size, "Every chest slot is full.", size.x - 40, "Chest", 60);
   auto& price = Kit::Centered(card, "Price", {200, 40}, {0, -20});
-  auto& gem = Kit::Centered(price, "Gem", {30, 30}, {-40, 0});
-  Kit::Text(gem, "\u25C6", 24, {0.3f, 0.75f, 0.95f, 1});
+  Kit::Picture(Kit::Centered(price, "Gem", {32, 32}, {-40, 0}), kGemsPicture);
   Kit::Label(price, "Cost", "", 28, Kit::kText, {80, 36}, {20, 0});
   auto& warning = Kit::Centered(card, "NotEnoughGems", {460, 30}, {0, -60});
   Kit::ShrinkToFit(Kit::Label(warning, "Text", "Not enough gems.", 20, {0.95f, 0.45f, 0.4f, 1}, {460, 30}), 13);

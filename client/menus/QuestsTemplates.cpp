@@ -32,10 +32,16 @@ constexpr float kCardHeight = 380;
 constexpr Color kDim{0.04f, 0.05f, 0.08f, 0.6f};
 constexpr Color kClear{0, 0, 0, 0};
 
-// A currency's glyph and amount side by side, centred in `parent` at x.
-void Amount(TemplateObject& parent, const std::string& name, const char* glyph, Color colour, float x) {
-  auto& icon = Kit::Rect(parent, name + "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {36, 40}, {x, 0});
-  Kit::Text(icon, glyph, 30, colour, TextAnchor::MiddleRight);
+// The currencies' pictures, the top bar's own, so that a claimed reward flies to the picture it
+// showed.
+constexpr char kGoldPicture[] = "icons/golds";
+constexpr char kGemsPicture[] = "icons/gems";
+constexpr Kit::V2 kMarkSize{40, 40};
+
+// A currency's picture and amount side by side, centred in `parent` at x.
+void Amount(TemplateObject& parent, const std::string& name, const char* picture, float x) {
+  auto& icon = Kit::Rect(parent, name + "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, kMarkSize, {x, 0});
+  Kit::Picture(icon, picture);
   auto& value = Kit::Rect(parent, name + "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {80, 40}, {x + 6, 0});
   Kit::Text(value, "", 28, Kit::kText, TextAnchor::MiddleLeft);
   Kit::ShrinkToFit(value, 16);
@@ -59,11 +65,11 @@ TemplateObject Item() {
   auto& reward = Kit::Centered(root, "Reward", {250, 60}, {0, 5});
   auto& single = Kit::Stretch(reward, "Single");
   Kit::Fill(single, Kit::kPanelLight);
-  auto& icons = Kit::Rect(single, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {36, 40}, {-10, 0});
+  auto& icons = Kit::Rect(single, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, kMarkSize, {-10, 0});
   Kit::Fill(icons, kClear);
-  Kit::Text(Kit::Stretch(icons, "GoldBars"), "\u25CF", 30, Kit::kCoin, TextAnchor::MiddleRight);
+  Kit::Picture(Kit::Stretch(icons, "GoldBars"), kGoldPicture);
   auto& gems = Kit::Stretch(icons, "Gems");
-  Kit::Text(gems, "\u25C6", 30, Kit::kToken, TextAnchor::MiddleRight);
+  Kit::Picture(gems, kGemsPicture);
   gems.Active = false;
   auto& singleValue = Kit::Rect(single, "Value", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {100, 40}, {-4, 0});
   Kit::Text(singleValue, "", 28, Kit::kText, TextAnchor::MiddleLeft);
@@ -71,8 +77,8 @@ TemplateObject Item() {
   auto& twin = Kit::Stretch(reward, "Double");
   Kit::Fill(twin, Kit::kPanelLight);
   twin.Active = false;
-  Amount(twin, "Gold", "\u25CF", Kit::kCoin, -70);
-  Amount(twin, "Gems", "\u25C6", Kit::kToken, 50);
+  Amount(twin, "Gold", kGoldPicture, -70);
+  Amount(twin, "Gems", kGemsPicture, 50);
 
   auto& progress = Kit::Centered(root, "Progress", {250, 50}, {0, -80});
   Kit::Fill(Kit::Stretch(progress, "Track"), Kit::kPanelLight);

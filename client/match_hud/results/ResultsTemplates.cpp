@@ -147,14 +147,11 @@ TemplateObject RewardRow() {
   TemplateObject root = Root("RewardRow", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {130, 150});
   auto& card = Stretch(root, "Card");
   Fill(card, kPanel);
-  auto& icon = Centered(root, "Icon", {84, 84}, {0, 20});
-  Fill(icon, kAmber);
-  Label(icon, "Glyph", "$", 48, kInk, {84, 84});
+  Picture(Centered(root, "Icon", {84, 84}, {0, 20}));
   Label(root, "Count", "x0", 24, kText, {130, 30}, {0, -40});
   Label(root, "Title", "", 15, kMuted, {130, 22}, {0, -64});
   auto& d = root.With<Data::RewardRowViewData>();
   d.icon = At("Icon");
-  d.glyph = At("Icon/Glyph");
   d.count = At("Count");
   d.title = At("Title");
   return root;

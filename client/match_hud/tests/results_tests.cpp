@@ -292,14 +292,23 @@ TEST(BattleResults, TheResultsScreenShowsTheRewardsOrItsProblemAndGoesBackToBase
   result->AppliedMetaReward = std::make_shared<AppliedMetaReward>();
   result->AppliedMetaReward->Gold = 30;
   result->AppliedMetaReward->Gems = 2;
+  result->AppliedMetaReward->ChestTypeList =
+      std::vector<Torvane::CommonsEntity::RewardContainers::ChestType>{Torvane::CommonsEntity::RewardContainers::ChestType::GreatChest};
   result->RankResult = RankResult{1000, 1012, 12};
   r.meta.rewards[result->BattleId] = {result->AppliedMetaReward, result->RankResult, nullptr};
   auto& screen = r.Make<BattleResultsScreenView>("Templates/UI/Game/BattleResultsScreen", ViewModel(result));
   EXPECT_EQ(screen.scoresValueText->Text(), "20");
   EXPECT_TRUE(Results::Shown(screen.rewardsContainer));
   EXPECT_FALSE(Results::Shown(screen.problemsWithRewardMessage));
-  EXPECT_EQ(screen.Rewards().Count(), 2);
-  EXPECT_EQ(screen.rewardsListView->Views().size(), 2u);
+  EXPECT_EQ(screen.Rewards().Count(), 3);
+  // Each row shows the icon set's picture of its reward: the currencies' own, a chest its kind's.
+  const std::string pictures[] = {"icons/golds", "icons/gems", "icons/greatChest"};
+  ASSERT_EQ(screen.rewardsListView->Views().size(), std::size(pictures));
+  for (std::size_t i = 0; i < std::size(pictures); ++i) {
+    const auto* row = screen.rewardsListView->Views()[i].second;
+    ASSERT_TRUE(row->icon != nullptr && row->icon->GetSprite() != nullptr) << pictures[i];
+    EXPECT_EQ(row->icon->GetSprite()->Name, pictures[i]);
+  }
   EXPECT_TRUE(Results::Shown(screen.battleRanksView));
   EXPECT_EQ(screen.battleRanksView->incScore->Text(), "+12");
   EXPECT_EQ(r.services.Sounds.Played.back(), Torvane::Core::Audio::SoundType::Result01);

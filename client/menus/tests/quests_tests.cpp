@@ -181,6 +181,11 @@ struct QuestsBench {
 
 bool Active(const Torvane::Platform::SceneObject* o) { return o != nullptr && o->ActiveSelf(); }
 bool Active(const Torvane::Platform::Component* c) { return c != nullptr && c->Object().ActiveSelf(); }
+// The name of the picture an object's image shows, or empty.
+std::string PictureOf(const Torvane::Platform::SceneObject* o) {
+  const auto* image = o != nullptr ? o->GetComponent<Torvane::Platform::UI::Image>() : nullptr;
+  return image != nullptr && image->GetSprite() ? image->GetSprite()->Name : std::string();
+}
 
 TEST(QuestsScreen, EachCardShowsItsStateRewardProgressAndCountdown) {
   QuestsBench b;
@@ -207,6 +212,13 @@ TEST(QuestsScreen, EachCardShowsItsStateRewardProgressAndCountdown) {
   EXPECT_FALSE(Active(p.gemsIcon));
   EXPECT_EQ(p.singleRewardValue->Text(), "100");
   EXPECT_EQ(p.claimButton->Object().Name(), "RewardButtonKillUnit");
+  // The marks are the top bar's pictures of their currencies, where a claimed reward flies to.
+  const auto* bar = TopBarController::GetActiveInstance();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(PictureOf(p.goldBarsIcon).empty());
+  EXPECT_EQ(PictureOf(p.goldBarsIcon), PictureOf(&bar->goldIcon->Object()));
+  EXPECT_EQ(PictureOf(p.gemsIcon), PictureOf(&bar->gemIcon->Object()));
+  EXPECT_NE(PictureOf(p.goldBarsIcon), PictureOf(p.gemsIcon));
 
   auto& d = b.Card(screen, done);
   EXPECT_EQ(d.currentState.Get(), State::Completed);
