@@ -11,7 +11,8 @@
 // tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), the cloud banks of the loading
 // transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png, and the intro's depth
 // layers as OUT_DIR/intro/<layer>.png. The menus' own pictures (navigation tabs, top bar buttons,
-// the loot sack) and the loading screen's splash pictures are written as OUT_DIR/menu/<name>.png,
+// the loot sack, the Lands page's chest slots and PvP button: LandsPictures.h) and the loading
+// screen's splash pictures are written as OUT_DIR/menu/<name>.png,
 // the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
@@ -40,6 +41,7 @@
 #include "Clouds.h"
 #include "HudPictures.h"
 #include "IntroPictures.h"
+#include "LandsPictures.h"
 #include "MapSigns.h"
 #include "Pictures.h"
 #include "game_icons/IconTable.h"
@@ -365,6 +367,16 @@ Canvas DrawSplash(Fonts& fonts, const MenuPicture& p) {
   return c;
 }
 
+// A picture of any shape centred on a clear square whose side is a whole multiple of `size`, so
+// that Shrunk takes all of it.
+Canvas Squared(const Canvas& c, int size) {
+  const int side = (std::max(c.w, c.h) + size - 1) / size * size;
+  if (c.w == side && c.h == side) return c;
+  Canvas square(side, side);
+  square.Paste(c, (side - c.w) / 2, (side - c.h) / 2);
+  return square;
+}
+
 // `big` shrunk to `size` pixels by averaging (with its alpha) the square of pixels under each.
 Canvas Shrunk(const Canvas& big, int size) {
   const int k = big.w / size;
@@ -399,7 +411,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
                  "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks,\n"
-                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures and the loading splashes\n"
+                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures (the Lands page's chest slots and PvP button among\n"
+                 "  them) and the loading splashes\n"
                  "  and OUT_DIR/hud/ the match HUD's pictures;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
@@ -474,6 +487,13 @@ int main(int argc, char** argv) {
       WritePng(out / "menu" / (std::string(p.name) + ".png"), drawn.back());
       sheetNames.push_back(std::string("menu/") + p.name);
     }
+    std::size_t landsPictures = 0;
+    for (auto& [name, picture] : DrawLandsPictures(kSize)) {
+      WritePng(out / "menu" / (name + ".png"), picture);
+      drawn.push_back(std::move(picture));
+      sheetNames.push_back("menu/" + name);
+      ++landsPictures;
+    }
 
     // The match HUD's pictures, under hud/.
     int hudPictures = 0;
@@ -501,7 +521,7 @@ int main(int argc, char** argv) {
       FillShape(sheet, [](float, float) { return true; }, [](float, float) { return Hex(0x1F2433); });
       for (std::size_t i = 0; i < drawn.size(); ++i) {
         const int cx = static_cast<int>(i % perRow) * cell, cy = static_cast<int>(i / perRow) * (icon + 30) + 4;
-        sheet.Paste(Shrunk(drawn[i], icon), cx + (cell - icon) / 2, cy);
+        sheet.Paste(Shrunk(Squared(drawn[i], icon), icon), cx + (cell - icon) / 2, cy);
         std::string caption = sheetNames[i];
         while (caption.size() > 4 && fonts.TextWidth(caption, 10) > cell - 4) caption.pop_back();
         fonts.Text(sheet, caption, cx + std::max(2, (cell - fonts.TextWidth(caption, 10)) / 2), cy + icon + 14, 10, Hex(0xE8E2D0));
@@ -509,7 +529,7 @@ int main(int argc, char** argv) {
       WritePng(sheetFile, sheet);
     }
     std::cout << icons.size() << " icons written to " << (out / "icons").string() << ", " << inlineSprites
-              << " inline pictures to " << out.string() << ", " << kMenuPictures.size() + kSplashes.size() << " menu pictures to "
+              << " inline pictures to " << out.string() << ", " << kMenuPictures.size() + kSplashes.size() + landsPictures << " menu pictures to "
               << (out / "menu").string() << ", " << hudPictures << " HUD pictures to " << (out / "hud").string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "torvane-game-icons: " << e.what() << "\n";
