@@ -11,8 +11,9 @@
 // tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), the cloud banks of the loading
 // transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png, and the intro's depth
 // layers as OUT_DIR/intro/<layer>.png. The menus' own pictures (navigation tabs, top bar buttons,
-// the loot sack, the marks by prices and waits: CurrencyMarks.h) and the loading screen's splash
-// pictures are written as OUT_DIR/menu/<name>.png,
+// the loot sack, the marks by prices and waits: CurrencyMarks.h, the Lands page's chest slots
+// and PvP button: LandsPictures.h) and the loading screen's splash pictures are written as
+// OUT_DIR/menu/<name>.png,
 // the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
@@ -42,6 +43,7 @@
 #include "CurrencyMarks.h"
 #include "HudPictures.h"
 #include "IntroPictures.h"
+#include "LandsPictures.h"
 #include "MapSigns.h"
 #include "Pictures.h"
 #include "game_icons/IconTable.h"
@@ -367,6 +369,16 @@ Canvas DrawSplash(Fonts& fonts, const MenuPicture& p) {
   return c;
 }
 
+// A picture of any shape centred on a clear square whose side is a whole multiple of `size`, so
+// that Shrunk takes all of it.
+Canvas Squared(const Canvas& c, int size) {
+  const int side = (std::max(c.w, c.h) + size - 1) / size * size;
+  if (c.w == side && c.h == side) return c;
+  Canvas square(side, side);
+  square.Paste(c, (side - c.w) / 2, (side - c.h) / 2);
+  return square;
+}
+
 // `big` shrunk to `size` pixels by averaging (with its alpha) the square of pixels under each.
 Canvas Shrunk(const Canvas& big, int size) {
   const int k = big.w / size;
@@ -401,7 +413,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
                  "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks,\n"
-                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures, marks and loading splashes\n"
+                 "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures (the Lands page's chest slots and PvP button among\n"
+                 "  them), marks and loading splashes\n"
                  "  and OUT_DIR/hud/ the match HUD's pictures;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
@@ -477,12 +490,17 @@ int main(int argc, char** argv) {
       sheetNames.push_back(std::string("menu/") + p.name);
     }
     std::size_t menuPictures = kMenuPictures.size() + kSplashes.size();
-    for (auto& [name, picture] : DrawCurrencyMarks(kSize)) {
-      WritePng(out / "menu" / (name + ".png"), picture);
-      drawn.push_back(std::move(picture));
-      sheetNames.push_back("menu/" + name);
-      ++menuPictures;
-    }
+    // The menus' pictures drawn by their own files (the price marks, the Lands page's).
+    const auto writeMenu = [&](auto pictures) {
+      for (auto& [name, picture] : pictures) {
+        WritePng(out / "menu" / (name + ".png"), picture);
+        drawn.push_back(std::move(picture));
+        sheetNames.push_back("menu/" + name);
+        ++menuPictures;
+      }
+    };
+    writeMenu(DrawCurrencyMarks(kSize));
+    writeMenu(DrawLandsPictures(kSize));
 
     // The match HUD's pictures, under hud/.
     int hudPictures = 0;
@@ -510,7 +528,7 @@ int main(int argc, char** argv) {
       FillShape(sheet, [](float, float) { return true; }, [](float, float) { return Hex(0x1F2433); });
       for (std::size_t i = 0; i < drawn.size(); ++i) {
         const int cx = static_cast<int>(i % perRow) * cell, cy = static_cast<int>(i / perRow) * (icon + 30) + 4;
-        sheet.Paste(Shrunk(drawn[i], icon), cx + (cell - icon) / 2, cy);
+        sheet.Paste(Shrunk(Squared(drawn[i], icon), icon), cx + (cell - icon) / 2, cy);
         std::string caption = sheetNames[i];
         while (caption.size() > 4 && fonts.TextWidth(caption, 10) > cell - 4) caption.pop_back();
         fonts.Text(sheet, caption, cx + std::max(2, (cell - fonts.TextWidth(caption, 10)) / 2), cy + icon + 14, 10, Hex(0xE8E2D0));

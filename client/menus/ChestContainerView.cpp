@@ -81,16 +81,16 @@ void ChestContainerView::UpdateView() {
   if (!empty && icon != nullptr) {
     switch (chest.Type) {
       case ChestType::GreatChest:
-        icon->SetText(greatSprite);
+        icon->SetSprite(greatSprite);
         break;
       case ChestType::ArcaneChest:
-        icon->SetText(arcaneSprite);
+        icon->SetSprite(arcaneSprite);
         break;
       case ChestType::BattleChest:
       case ChestType::JourneyChest:
       case ChestType::TutorialChest1:
       case ChestType::TutorialChest2:
-        icon->SetText(battleSprite);
+        icon->SetSprite(battleSprite);
         break;
       default:
         throw std::invalid_argument("Unsupported chest type");
@@ -133,10 +133,9 @@ void ChestContainerView::UpdateView() {
   }
   Show(openLabel, state == ChestViewStatus::ReadyToClaim && logged);
   if (background != nullptr) {
-    const auto look = state == ChestViewStatus::Opening        ? openingSprite
-                      : state == ChestViewStatus::ReadyToClaim ? claimSprite
-                                                               : waitingSprite;
-    background->SetColor(look.Get());
+    background->SetSprite(state == ChestViewStatus::Opening        ? openingSprite
+                          : state == ChestViewStatus::ReadyToClaim ? claimSprite
+                                                                   : waitingSprite);
   }
   Show(badge, Model().Pool->OpeningChestIndex.Get() == -1 && !empty);
 }

@@ -2,7 +2,8 @@
 // One chest slot of the Lands page's row: locked, empty, or a chest that waits, may start
 // opening, counts down, or waits to be claimed (ChestSlotRules). A press opens the chest
 // operations popup, or claims an opened chest through the meta server; the slot shows the
-// server's answer. The chest pictures are glyphs and the backgrounds colours, from the template.
+// server's answer. The chest's picture and the slot's background by state are sprites the
+// template names.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 #include "data_keepers/Holder.h"
 #include "menus/ChestSlotRules.h"
 #include "menus/MenuRecord.h"
-#include "platform_templates/StoredValues.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -33,12 +34,6 @@ struct ChestContainerModel {
   bool operator==(const ChestContainerModel&) const = default;
 };
 
-// The chest pictures of the chest views by kind: glyphs the template gives.
-#define TORVANE_CHEST_GLYPH_LINKS(L)                         \
-  L(Platform::Templates::Stored<std::string>, arcaneSprite) \
-  L(Platform::Templates::Stored<std::string>, greatSprite)  \
-  L(Platform::Templates::Stored<std::string>, battleSprite)
-
 #define TORVANE_CHEST_CONTAINER_VIEW_LINKS(L)                                          \
   L(Platform::SceneObject, lockedContainer)                                            \
   L(Platform::SceneObject, baseContainer)                                              \
@@ -46,8 +41,8 @@ struct ChestContainerModel {
   L(Platform::SceneObject, timerContainer)                                             \
   L(Platform::SceneObject, openNowContainer)                                           \
   L(Platform::UI::Image, background)                                                   \
-  L(Platform::UI::Label, icon)                                                         \
-  L(Platform::SceneObject, timeIcon)                                                   \
+  L(Platform::UI::Image, icon)                                                         \
+  L(Platform::UI::Image, timeIcon)                                                     \
   L(Platform::UI::Label, timeLabel)                                                    \
   L(Platform::UI::Label, emptyLabel)                                                   \
   L(Platform::UI::Label, openLabel)                                                    \
@@ -56,10 +51,12 @@ struct ChestContainerModel {
   L(Platform::UI::Label, openNowCostLabel)                                             \
   L(Platform::UI::Button, actionButton)                                                \
   L(Platform::SceneObject, badge)                                                      \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, openingSprite)     \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, waitingSprite)     \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, claimSprite)       \
-  TORVANE_CHEST_GLYPH_LINKS(L)
+  L(Platform::Templates::StoredSprite, openingSprite)                                  \
+  L(Platform::Templates::StoredSprite, waitingSprite)                                  \
+  L(Platform::Templates::StoredSprite, claimSprite)                                    \
+  L(Platform::Templates::StoredSprite, arcaneSprite)                                   \
+  L(Platform::Templates::StoredSprite, greatSprite)                                    \
+  L(Platform::Templates::StoredSprite, battleSprite)
 class ChestContainerView final : public ::Common::Quarn::Bind::BindableMono<ChestContainerModel> {
  public:
   ChestContainerView();

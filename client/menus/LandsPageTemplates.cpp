@@ -1,5 +1,8 @@
 #include "menus/LandsPageTemplates.h"
 
+#include <string>
+#include <utility>
+
 #include "match_hud/TemplateKit.h"
 #include "menus/ChestPoolView.h"
 #include "menus/LandsScreenUiView.h"
@@ -18,10 +21,16 @@ using Platform::Color;
 
 constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
 constexpr Color kLocked{0.15f, 0.16f, 0.21f, 1};
-constexpr Color kOpening{0.22f, 0.36f, 0.52f, 1};
-constexpr Color kClaim{0.3f, 0.5f, 0.25f, 1};
-constexpr Color kChestGlyph{0.95f, 0.75f, 0.35f, 1};
+// The icon program draws the slots' and the PvP button's backgrounds at these sizes.
 constexpr Kit::V2 kSlotSize{150, 130};
+constexpr Kit::V2 kPvpButtonSize{300, 110};
+
+// A button's drawn background, stretched over the whole button and untinted.
+T::ImageData& Background(T::TemplateObject& o, std::string sprite) {
+  auto& image = Kit::Fill(o, {1, 1, 1, 1}, true);
+  image.Sprite = std::move(sprite);
+  return image;
+}
 
 // One chest slot: the locked face, or the base with the chest, its name and opening time, the
 // countdown with the open-now price, the "Open" mark of an opened chest and the badge.
@@ -30,17 +39,15 @@ void ChestSlot(T::TemplateObject& row, const std::string& at, int index) {
   auto& slot = Kit::Rect(row, name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, kSlotSize, {index * (kSlotSize.x + 16), 0});
   const std::string p = at + "/" + name + "/";
   auto& base = Kit::Stretch(slot, "Base");
-  Kit::Fill(base, Kit::kPanelLight, true);
+  Background(base, "menu/chest_slot_waiting");
   base.With<T::ButtonData>();
-  auto& icon = Kit::Centered(base, "Icon", {80, 64}, {0, 14});
-  Kit::Text(icon, "\u25A3", 52, kChestGlyph);
+  Kit::Picture(Kit::Centered(base, "Icon", {80, 64}, {0, 14}), "menu/chest_battle");
   Kit::ShrinkToFit(Kit::Label(base, "Empty", "Empty slot", 20, Kit::kMuted, {140, 40}), 14);
   auto& mark = Kit::Stretch(base, "OpenMark");
   Kit::ShrinkToFit(Kit::Label(mark, "Name", "Battle chest", 18, Kit::kText, {144, 24}, {0, -30}), 12);
   Kit::ShrinkToFit(Kit::Label(mark, "Time", "", 18, Kit::kAmber, {144, 22}, {0, -52}), 12);
   auto& timer = Kit::Stretch(base, "Timer");
-  auto& timeIcon = Kit::Centered(timer, "TimeIcon", {22, 22}, {-48, 48});
-  Kit::Text(timeIcon, "\u25F7", 18, Kit::kText);
+  Kit::Picture(Kit::Centered(timer, "TimeIcon", {22, 22}, {-48, 48}), "menu/chest_timer");
   Kit::ShrinkToFit(Kit::Label(timer, "TimeLabel", "", 18, Kit::kText, {100, 24}, {12, 48}), 12);
   auto& openNow = Kit::Stretch(base, "OpenNow");
   Kit::ShrinkToFit(Kit::Label(openNow, "Caption", "Open now", 16, Kit::kText, {144, 20}, {0, -34}), 11);
@@ -70,12 +77,12 @@ void ChestSlot(T::TemplateObject& row, const std::string& at, int index) {
   v.openNowCostLabel = At(p + "Base/OpenNow/Cost");
   v.actionButton = At(p + "Base");
   v.badge = At(p + "Base/Badge");
-  v.openingSprite = kOpening;
-  v.waitingSprite = Kit::kPanelLight;
-  v.claimSprite = kClaim;
-  v.arcaneSprite = "\u2726";
-  v.greatSprite = "\u25C8";
-  v.battleSprite = "\u25A3";
+  v.openingSprite = "menu/chest_slot_opening";
+  v.waitingSprite = "menu/chest_slot_waiting";
+  v.claimSprite = "menu/chest_slot_claim";
+  v.arcaneSprite = "menu/chest_arcane";
+  v.greatSprite = "menu/chest_great";
+  v.battleSprite = "menu/chest_battle";
 }
 
 }  // namespace
@@ -205,11 +212,10 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::ShrinkToFit(single.Children.back(), 20);  // its caption
 
   auto& pvp = Kit::Centered(page, "Pvp", {300, 160}, {270, -165});
-  auto& button = Kit::Rect(pvp, "PvpButton", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {300, 110});
-  Kit::Fill(button, Kit::kAmber, true);
+  auto& button = Kit::Rect(pvp, "PvpButton", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, kPvpButtonSize);
+  Background(button, "menu/pvp_button");
   button.With<T::ButtonData>();
-  auto& icon = Kit::Centered(button, "Icon", {100, 90}, {-95, 0});
-  Kit::Text(icon, "\u2694", 56, Kit::kInk);
+  Kit::Picture(Kit::Centered(button, "Icon", {100, 90}, {-95, 0}), "menu/pvp_two");
   Kit::Label(button, "Caption", "PvP", 36, Kit::kInk, {180, 60}, {50, 0});
   auto& badge = Kit::Centered(button, "Badge", {26, 26}, {136, 42});
   Kit::Fill(badge, kBadge);
@@ -227,11 +233,11 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   v.badge = At(p + "PvpButton/Badge");
   v.pvpSwitchButton = At(p + "SwitchButton");
   v.pvpSwitchText = At(p + "SwitchButton/Text");
-  v.normal2PvpIcon = "\u2694";
-  v.normal4PvpIcon = "\u2694\u2694";
-  v.normalPvpBackground = Kit::kAmber;
-  v.notificatedPvpIcon = "\u2709";
-  v.notificatedPvpBackground = Kit::kGreen;
+  v.normal2PvpIcon = "menu/pvp_two";
+  v.normal4PvpIcon = "menu/pvp_four";
+  v.normalPvpBackground = "menu/pvp_button";
+  v.notificatedPvpIcon = "menu/pvp_invitation";
+  v.notificatedPvpBackground = "menu/pvp_button_notified";
   v.switchAnimationDuration = 0.5f;
   v.scaleValue = 1.3f;
 

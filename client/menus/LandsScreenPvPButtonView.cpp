@@ -73,14 +73,14 @@ void LandsScreenPvPButtonView::OnUnbind() {
 
 void LandsScreenPvPButtonView::ShowNormal() {
   if (badge != nullptr) badge->SetActive(false);
-  if (icon != nullptr) icon->SetText(currentCountPlayers == 2 ? normal2PvpIcon : normal4PvpIcon);
-  SetBackground(normalPvpBackground.Get());
+  if (icon != nullptr) icon->SetSprite(currentCountPlayers == 2 ? normal2PvpIcon : normal4PvpIcon);
+  SetBackground(normalPvpBackground);
 }
 
 void LandsScreenPvPButtonView::ShowNotificated() {
   if (badge != nullptr) badge->SetActive(true);
-  if (icon != nullptr) icon->SetText(notificatedPvpIcon);
-  SetBackground(notificatedPvpBackground.Get());
+  if (icon != nullptr) icon->SetSprite(notificatedPvpIcon);
+  SetBackground(notificatedPvpBackground);
 }
 
 void LandsScreenPvPButtonView::SetPressable(bool pressable) {
@@ -89,17 +89,19 @@ void LandsScreenPvPButtonView::SetPressable(bool pressable) {
   SetBackground(look_);
 }
 
-void LandsScreenPvPButtonView::SetBackground(Platform::Color look) {
+void LandsScreenPvPButtonView::SetBackground(const Platform::UI::SpriteRef& look) {
   look_ = look;
-  if (!pressable_) look.a *= kDimmedAlpha;
-  if (background != nullptr) background->SetColor(look);
+  if (background == nullptr) return;
+  background->SetSprite(look);
+  const float shade = pressable_ ? 1.0f : kDimmedShade;
+  background->SetColor({shade, shade, shade, 1});
 }
 
 void LandsScreenPvPButtonView::SwitchPlayers() {
   currentCountPlayers = currentCountPlayers == 2 ? 4 : 2;
   if (pvpSwitchText != nullptr) pvpSwitchText->SetText(Localized(currentCountPlayers == 4 ? "TXT_4_PLAYERS" : "TXT_2_PLAYERS"));
   if (icon == nullptr) return;
-  icon->SetText(currentCountPlayers == 2 ? normal2PvpIcon : normal4PvpIcon);
+  icon->SetSprite(currentCountPlayers == 2 ? normal2PvpIcon : normal4PvpIcon);
   namespace Tw = Platform::Tweening;
   // A switch during the pop ends the running one first, so the icon never stays enlarged.
   if (switchPlayersSequence != nullptr) switchPlayersSequence->Kill(true);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,58 @@ TEST(ChestSlots, TheRowShowsEachSlotsStateAndCountsTheOpeningChestDown) {
   EXPECT_TRUE(Visible(slots[0]->badge));
   EXPECT_EQ(slots[0]->chestNameLabel->Text(), "Great chest");
   EXPECT_EQ(slots[0]->fullOpenTimeLabel->Text(), "2h");
+}
+
+// Each slot shows its kind's chest picture (the journey and tutorial chests the battle chest's)
+// over the background of its state, and changes the background when the state changes.
+TEST(ChestSlots, EachSlotShowsItsChestsPictureOverItsStatesBackground) {
+  ChestBench b;
+  b.Pool().SetChestAtIndex(0, MakeChest(ChestType::ArcaneChest, 3600));
+  b.Pool().SetChestAtIndex(1, MakeChest(ChestType::JourneyChest, 0, true));
+  b.Pool().SetChestAtIndex(2, MakeChest(ChestType::GreatChest, 600));
+  b.Pool().SetChestAtIndex(3, MakeChest(ChestType::TutorialChest1, 3600));
+  b.Pool().OpeningChestIndex.Set(2);
+  auto slots = b.Open();
+  ASSERT_EQ(slots.size(), 5u);
+  using Pick = Torvane::Platform::UI::SpriteRef ChestContainerView::*;
+  struct Case {
+    int Slot;
+    ChestViewStatus Status;
+    Pick Chest;
+    Pick Background;
+  };
+  for (const auto& c : std::vector<Case>{{0, ChestViewStatus::Waiting, &ChestContainerView::arcaneSprite, &ChestContainerView::waitingSprite},
+                                         {1, ChestViewStatus::ReadyToClaim, &ChestContainerView::battleSprite, &ChestContainerView::claimSprite},
+                                         {2, ChestViewStatus::Opening, &ChestContainerView::greatSprite, &ChestContainerView::openingSprite},
+                                         {3, ChestViewStatus::Waiting, &ChestContainerView::battleSprite, &ChestContainerView::waitingSprite}}) {
+    SCOPED_TRACE(c.Slot);
+    const ChestContainerView& slot = *slots[c.Slot];
+    EXPECT_EQ(slot.status->Get(), c.Status);
+    EXPECT_TRUE(Visible(slot.icon));
+    ASSERT_NE(slot.*c.Chest, nullptr);
+    EXPECT_EQ(slot.icon->GetSprite(), slot.*c.Chest);
+    EXPECT_EQ(slot.background->GetSprite(), slot.*c.Background);
+  }
+  // The three backgrounds and the three chests are six different pictures.
+  std::set<std::string> names;
+  for (Pick p : {&ChestContainerView::waitingSprite, &ChestContainerView::openingSprite, &ChestContainerView::claimSprite,
+                 &ChestContainerView::arcaneSprite, &ChestContainerView::greatSprite, &ChestContainerView::battleSprite})
+    names.insert((slots[0]->*p)->Name);
+  EXPECT_EQ(names.size(), 6u);
+  EXPECT_TRUE(Visible(slots[2]->timeIcon));
+  EXPECT_FALSE(Visible(slots[0]->timeIcon));
+
+  // Once the opening chest's time is up the slot waits to be claimed on the claim background,
+  // and the empty slot keeps the waiting one with no chest.
+  b.now = kNow + Common::TimeSpan::FromMinutes(11);
+  b.m.Frames(2);
+  EXPECT_EQ(slots[2]->status->Get(), ChestViewStatus::ReadyToClaim);
+  EXPECT_EQ(slots[2]->background->GetSprite(), slots[2]->claimSprite);
+  EXPECT_FALSE(Visible(slots[2]->timeIcon));
+  b.Pool().SetChestAtIndex(3, Chest::EmptyChest());
+  b.m.Frames(1);
+  EXPECT_FALSE(Visible(slots[3]->icon));
+  EXPECT_EQ(slots[3]->background->GetSprite(), slots[3]->waitingSprite);
 }
 
 TEST(ChestSlots, TheWaitingChestsPopupOffersOnlyTheForceOpeningAndAJourneyChestOpensFree) {

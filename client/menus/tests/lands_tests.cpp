@@ -254,7 +254,7 @@ TEST(LandsPage, ThePvpButtonCanBePressedOnlySignedInWithTheLobby) {
     EXPECT_EQ(pvp->pvpButton->Interactable, c.Pressable);
     if (c.Shown) {
       // Dimmed while it cannot be pressed.
-      EXPECT_FLOAT_EQ(pvp->background->GetColor().a, c.Pressable ? 1.0f : LandsScreenPvPButtonView::kDimmedAlpha);
+      EXPECT_FLOAT_EQ(pvp->background->GetColor().r, c.Pressable ? 1.0f : LandsScreenPvPButtonView::kDimmedShade);
       if (!c.SignedIn) b.m.ExpectMatchesStored("lands-page-offline");
       b.m.Press(pvp->pvpButton);
       EXPECT_EQ(b.pvp.calls.size(), c.Pressable ? 1u : 0u);
@@ -269,11 +269,11 @@ TEST(LandsPage, ThePvpButtonCanBePressedOnlySignedInWithTheLobby) {
   auto* pvp = b.Open()->pvpGameButtonView;
   b.pvp.availableRoom = true;
   b.pvp.events.Fire(PvpEventType::UpdateLobby);
-  EXPECT_FLOAT_EQ(pvp->background->GetColor().a, LandsScreenPvPButtonView::kDimmedAlpha);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().r, LandsScreenPvPButtonView::kDimmedShade);
   b.m.profile.Logined.Set(true);
   EXPECT_TRUE(pvp->pvpButton->Interactable);
-  EXPECT_FLOAT_EQ(pvp->background->GetColor().a, 1.0f);
-  EXPECT_FLOAT_EQ(pvp->background->GetColor().g, pvp->notificatedPvpBackground.g);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().r, 1.0f);
+  EXPECT_EQ(pvp->background->GetSprite(), pvp->notificatedPvpBackground);
   b.m.profile.Logined.Set(false);
   EXPECT_FALSE(pvp->pvpButton->Interactable);
 }
@@ -285,7 +285,7 @@ TEST(LandsPage, TheSwitchChoosesTwoOrFourPlayersWithAPopOfTheIcon) {
   b.m.Press(pvp->pvpSwitchButton);
   EXPECT_EQ(pvp->currentCountPlayers, 4);
   EXPECT_EQ(pvp->pvpSwitchText->Text(), "4 players");
-  EXPECT_EQ(pvp->icon->Text(), "\u2694\u2694");
+  EXPECT_EQ(pvp->icon->GetSprite(), pvp->normal4PvpIcon);
   b.m.Frames(4);
   EXPECT_GT(icon.LocalScale().x, 1.15f);
   b.m.Frames(6);
@@ -294,7 +294,7 @@ TEST(LandsPage, TheSwitchChoosesTwoOrFourPlayersWithAPopOfTheIcon) {
   // Twice returns to two players.
   b.m.Press(pvp->pvpSwitchButton);
   EXPECT_EQ(pvp->pvpSwitchText->Text(), "2 players");
-  EXPECT_EQ(pvp->icon->Text(), "\u2694");
+  EXPECT_EQ(pvp->icon->GetSprite(), pvp->normal2PvpIcon);
   b.m.Press(pvp->pvpButton);
   EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"quick 4", "quick 2"}));
   // Leaving the page mid-pop completes it.
@@ -312,7 +312,8 @@ TEST(LandsPage, ThePvpButtonFollowsTheLobbyAndJoinsAnAnnouncedRoom) {
   auto* pvp = b.Open()->pvpGameButtonView;
   // An invitation at bind: the normal look, but a press joins the open room.
   EXPECT_FALSE(pvp->badge->ActiveSelf());
-  EXPECT_EQ(pvp->icon->Text(), "\u2694");
+  EXPECT_EQ(pvp->icon->GetSprite(), pvp->normal2PvpIcon);
+  EXPECT_EQ(pvp->background->GetSprite(), pvp->normalPvpBackground);
   b.m.Press(pvp->pvpButton);
   EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"join"}));
 
@@ -327,7 +328,8 @@ TEST(LandsPage, ThePvpButtonFollowsTheLobbyAndJoinsAnAnnouncedRoom) {
     b.pvp.availableRoom = s.Room;
     b.pvp.events.Fire(s.Event);
     EXPECT_EQ(pvp->badge->ActiveSelf(), s.Notified);
-    EXPECT_EQ(pvp->icon->Text(), s.Notified ? "\u2709" : "\u2694");
+    EXPECT_EQ(pvp->icon->GetSprite(), s.Notified ? pvp->notificatedPvpIcon : pvp->normal2PvpIcon);
+    EXPECT_EQ(pvp->background->GetSprite(), s.Notified ? pvp->notificatedPvpBackground : pvp->normalPvpBackground);
     EXPECT_EQ(pvp->isNotificatedPvpPresent, s.Notified);
   }
   b.m.Press(pvp->pvpButton);

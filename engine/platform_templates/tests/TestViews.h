@@ -7,6 +7,7 @@
 #include "platform_templates/ComponentData.h"
 #include "platform/Transform.h"
 #include "platform_templates/LabelData.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
@@ -63,7 +64,8 @@ using LinkedPanelFirstPips = FirstChildrenOf<UI::Image, 2>;
   L(LinkedPanelFirstPips, firstPips)  \
   L(ListOf<UI::Image>, picked)        \
   L(ListOf<SceneObject>, marks)       \
-  L(Optional<UI::Label>, footnote)
+  L(Optional<UI::Label>, footnote)    \
+  L(StoredSprite, seal)
 class LinkedPanel : public Component {
  public:
   TORVANE_VIEW_LINKS(TORVANE_LINKED_PANEL_LINKS)

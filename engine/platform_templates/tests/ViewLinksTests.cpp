@@ -40,6 +40,7 @@ TemplateObject LinkedCard() {
   links.picked = {TemplateReference::ToObject("Body/Pips/C"), TemplateReference::ToObject("Body/Pips/A"),
                   TemplateReference::ToObject("Body/Rows")};
   links.marks = {TemplateReference::ToObject("Body/Rows"), TemplateReference::ToObject("Title")};
+  links.seal = "icons/seal";
   return root;
 }
 
@@ -50,7 +51,7 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
   const std::string text = TemplateStore::Write(card);
   std::size_t last = 0;
   for (const char* key : {"\"title\"", "\"ok\"", "\"style\":\"dark\"", "\"body\"", "\"rows\"", "\"pips\"", "\"firstPips\"", "\"picked\"",
-                          "\"marks\"", "\"footnote\""}) {
+                          "\"marks\"", "\"footnote\"", "\"seal\":\"icons/seal\""}) {
     const auto at = text.find(key);
     ASSERT_NE(at, std::string::npos) << key << " in " << text;
     EXPECT_GT(at, last) << key;
@@ -85,6 +86,8 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
   EXPECT_EQ(view->picked[2], nullptr);
   EXPECT_EQ(view->marks, (std::vector<SceneObject*>{&t.Find("Body/Rows")->Object(), &t.Find("Title")->Object()}));
   EXPECT_EQ(view->footnote, nullptr);
+  ASSERT_NE(view->seal, nullptr);
+  EXPECT_EQ(view->seal->Name, "icons/seal");
   std::vector<std::string> missing;
   view->MissingLinks(missing);
   EXPECT_TRUE(missing.empty()) << missing.front();
@@ -93,7 +96,7 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
 }
 
 // Only the required links count as missing, in the list's order: not the optional one, the
-// children lists (which may be empty) or the stored value.
+// children lists (which may be empty) or the stored value; a picture is missing until it names one.
 TEST(ViewLinks, MissingLinksNamesTheUnsetRequiredLinksInListOrder) {
   EngineOptions options;
   options.DataFolder = LinksRoot() / "data";
@@ -101,13 +104,13 @@ TEST(ViewLinks, MissingLinksNamesTheUnsetRequiredLinksInListOrder) {
   auto& view = engine.NewObject("view").AddComponent<LinkedPanel>();
   std::vector<std::string> missing;
   view.MissingLinks(missing);
-  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "body", "rows"}));
+  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "body", "rows", "seal"}));
   SceneObject& body = engine.NewObject("body");
   view.body = &body;
   view.rows = &body.GetTransform();
   missing.clear();
   view.MissingLinks(missing);
-  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok"}));
+  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "seal"}));
   std::filesystem::remove_all(LinksRoot());
 }
 
