@@ -113,11 +113,10 @@ TemplateObject UnlockedStuff() {
   auto& card = MetaPopupTemplates::Card(root, {560, 460});
   MetaPopupTemplates::Header(card, "");
   MetaPopupTemplates::CloseButton(card);
-  // The middle: the icon block (the icon or a building's glyph, the level badge) or the rank.
+  // The middle: the icon block (the icon, the level badge) or the rank.
   auto& iconLayout = Kit::Centered(card, "IconLayout", {200, 160}, {0, 90});
   auto& icon = Kit::Centered(iconLayout, "Icon", {140, 140});
   Kit::Picture(icon);
-  Kit::Label(iconLayout, "Glyph", "", 96, Kit::kAmber, {160, 140}).Active = false;
   auto& badge = Kit::Centered(iconLayout, "LvlBadge", {110, 40}, {70, -70});
   Kit::Fill(badge, Kit::kPanelLight);
   Kit::Label(badge, "Lvl", "", 24, Kit::kText, {110, 40});
@@ -139,15 +138,14 @@ TemplateObject UnlockedStuff() {
   v.lvl = At("Card/IconLayout/LvlBadge/Lvl");
   v.rankLevel = At("Card/RankLayout/RankLevel");
   v.icon = At("Card/IconLayout/Icon");
-  v.iconGlyph = At("Card/IconLayout/Glyph");
   v.rankLayout = At("Card/RankLayout");
   v.iconLayout = At("Card/IconLayout");
   v.lvlBadge = At("Card/IconLayout/LvlBadge");
   v.nameLabel = At("Card/Name");
   v.descriptionLabel = At("Card/Description");
-  v.fortressGlyph = "\u2656";
-  v.harbourGlyph = "\u2693";
-  v.shipGlyph = "\u26F5";
+  v.fortressSprite = "menu/fortress";
+  v.harbourSprite = "menu/harbour";
+  v.shipSprite = "popups/ship";
   v.headerTechColor = Color{0.35f, 0.6f, 0.85f, 1};
   v.headerChampionColor = Kit::kAmber;
   v.headerLevelUpColor = Kit::kGreen;

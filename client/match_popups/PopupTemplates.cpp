@@ -650,8 +650,7 @@ TemplateObject CityLevelUp() {
   B::Text(card, "Choose", "\u2193", 22, {600, 28}, {0, 130}, kAmber);
   for (int side = 0; side < 2; ++side) {
     auto& choice = B::Press(card, side == 0 ? "Left" : "Right", "", {320, 300}, {side == 0 ? -170.0f : 170.0f, -50}, kInset, kText);
-    auto& image = B::Box(choice, "Image", {100, 100}, {0, 80}, kAmber);
-    B::Text(image, "Glyph", "", 56, {100, 100}, {}, kText);
+    Picture(choice, "Image", {100, 100}, {0, 80}, "");
     B::Text(choice, "Name", "", 26, {300, 36}, {0, 4}, kAmber);
     B::Text(choice, "Count", "", 20, {300, 28}, {0, -28}, kMuted);
     B::Text(choice, "Description", "", 18, {290, 90}, {0, -90}, kText, TextAnchor::UpperCenter, true);
@@ -661,6 +660,15 @@ TemplateObject CityLevelUp() {
   v.additions = Path(kCardPath + "Additions");
   v.left = Path(kCardPath + "Left");
   v.right = Path(kCardPath + "Right");
+  v.ancientMap = "popups/reward_ancient_map";
+  v.barracks = "popups/reward_barracks";
+  v.cityWalls = "popups/reward_city_walls";
+  v.festival = "popups/reward_festival";
+  v.harvest = "popups/reward_harvest";
+  v.monument = "popups/reward_monument";
+  v.settlers = "popups/reward_settlers";
+  v.summoning = "popups/reward_summoning";
+  v.workshop = "popups/reward_workshop";
   return std::move(b.Root());
 }
 

@@ -63,6 +63,9 @@ TEST(CityLevelUpPopup, EachSideOffersTheRulesRewardAndAPressTakesItForTheOldestL
     EXPECT_EQ(popup->currentCityLevel->Text(), Torvane::Core::StringHelper::Format(m.Text("TXT_CURRENT_CITY_LEVEL"), 2));
     EXPECT_EQ(popup->left.bonusName->Text(), m.Text("TXT_WORKSHOP"));
     EXPECT_EQ(popup->right.bonusName->Text(), m.Text("TXT_FESTIVAL"));
+    ASSERT_NE(popup->workshop, nullptr);
+    EXPECT_EQ(popup->left.image->GetSprite(), popup->workshop);
+    EXPECT_EQ(popup->right.image->GetSprite(), popup->festival);
     EXPECT_EQ(m.play.Selection->SelectedCity.Get(), m.capital);  // shown on the map while choosing
     EXPECT_TRUE(popup->Pulsing());
     if (side == 0) m.ExpectMatchesStored("city_level_up");

@@ -138,6 +138,7 @@ struct UnlockCase {
   const char* ShownName;  // null: the name is hidden
   const char* Level;      // null: the level badge is hidden
   bool RankBlock;
+  const char* Picture = nullptr;  // the building's picture; null: not a building
 };
 
 // Shows the record as the lobby popup queue does and answers the popup.
@@ -168,10 +169,10 @@ TEST(UnlockStuffPopup, ShowsTheFirstGainOfTheRecordInItsLook) {
        "Technology researched!", "Fishing", nullptr, false},
       {"a tribe", make([](UnlockStuff& s) { s.Tribe = TribesEnum::Persians; }), "New tribe", "Persians", nullptr, false},
       {"a rank", make([](UnlockStuff& s) { s.Rank = static_cast<RankIdEnum>(3); }), "Rank up!", nullptr, nullptr, true},
-      {"the fortress at stored level 1", make([](UnlockStuff& s) { s.NewFortressLevel = 1; }), "Level up!", "Fortress", "Lv.2", false},
+      {"the fortress at stored level 1", make([](UnlockStuff& s) { s.NewFortressLevel = 1; }), "Level up!", "Fortress", "Lv.2", false, "menu/fortress"},
       {"fortress 0 and harbour 1: the harbour", make([](UnlockStuff& s) { s.NewHarbourLevel = 1; }), "Level up!", "Harbour", "Lv.2",
-       false},
-      {"the ship", make([](UnlockStuff& s) { s.NewShipLevel = 2; }), "Level up!", "Ship", "Lv.3", false},
+       false, "menu/harbour"},
+      {"the ship", make([](UnlockStuff& s) { s.NewShipLevel = 2; }), "Level up!", "Ship", "Lv.3", false, "popups/ship"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -186,6 +187,12 @@ TEST(UnlockStuffPopup, ShowsTheFirstGainOfTheRecordInItsLook) {
     EXPECT_EQ(Active(popup->lvlBadge), c.Level != nullptr);
     if (c.Level != nullptr) EXPECT_EQ(popup->lvl->Text(), c.Level);
     if (c.RankBlock) EXPECT_EQ(popup->rankLevel->Text(), "3");
+    if (c.Picture != nullptr) {
+      // A building's level shows the building's picture.
+      ASSERT_NE(popup->icon->GetSprite(), nullptr);
+      EXPECT_EQ(popup->icon->GetSprite()->Name, c.Picture);
+      EXPECT_TRUE(Active(popup->icon));
+    }
   }
 }
 
