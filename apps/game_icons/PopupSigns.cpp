@@ -19,6 +19,14 @@ const std::vector<PopupSymbol>& PopupSymbols() {
       // the ship of the unlock popup. A deck slot shows the deck tab's fan of cards.
       {"champion", 'E', 0x1F451},                      {"unit", 'E', 0x1F5E1},
       {"ship", 'E', 0x26F5},
+      // The error popup's sources: a local error (an exclamation mark on amber), a server's (a
+      // server on red).
+      {"error_local", 'A', 0xF12A, 0xC98A1E},          {"error_server", 'A', 0xF233, 0xB04040},
+      // A star reward's mark while it is still locked (a padlock); an open one shows the menus'
+      // gift, a claimed one the tick.
+      {"reward_locked", 'E', 0x1F512},
+      // A journey level's star, won (an unwon one is drawn here).
+      {"star_on", 'E', 0x2B50},
   };
   return symbols;
 }
@@ -79,6 +87,24 @@ std::vector<PopupPicture> DrawPopupSigns(int size) {
                    return ToSegment(x, y, 22, 22, 78, 78) <= 9 || ToSegment(x, y, 78, 22, 22, 78) <= 9;
                  }, white)});
   out.push_back({"territory_slot", LandSlot(size)});
+  // An unwon star: a five-pointed star in a dim slate grey, its edge darker.
+  const auto star = [](float inset) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 10; ++i) {
+      const float angle = -1.5707963f + i * 0.6283185f, r = (i % 2 == 0 ? 30.0f : 12.5f) - inset;
+      points.push_back({50 + r * std::cos(angle), 52 + r * std::sin(angle)});
+    }
+    return points;
+  };
+  const auto outer = star(0), inner = star(2.5f);
+  const float k = size / 100.0f;
+  Canvas shape(size, size);
+  FillShape(shape, [&](float x, float y) { return InPolygon(x / k, y / k, outer); }, [](float, float) { return Hex(0x2E3342); });
+  FillShape(shape, [&](float x, float y) { return InPolygon(x / k, y / k, inner); }, [&](float, float y) { return Mix(Hex(0x5A6178), Hex(0x454B5E), y / size); });
+  Canvas unwon(size, size);
+  DropShadow(unwon, shape, 0, 0);
+  unwon.Paste(shape, 0, 0);
+  out.push_back({"star_off", std::move(unwon)});
   return out;
 }
 

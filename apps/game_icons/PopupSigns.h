@@ -2,7 +2,8 @@
 // The match popups' own pictures, written as <out>/popups/<name>.png: the city level-up rewards'
 // tiles (a rounded tile in the reward's colour with its symbol, like the icons), the unlock rows'
 // and the unlock popup's symbols (bare, like the menus' pictures), and the pictures drawn here: the
-// requirement rows' met and unmet signs (white, for the rows to tint) and the land slot.
+// requirement rows' met and unmet signs (white, for the rows to tint), the land slot and the
+// unwon star.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ struct PopupPicture {
   std::string name;
   Canvas picture;
 };
-// "requirement_met" (a tick), "requirement_unmet" (a cross) and "territory_slot" (a plot of land
-// with a marker flag), `size` pixels square.
+// "requirement_met" (a tick), "requirement_unmet" (a cross), "territory_slot" (a plot of land
+// with a marker flag) and "star_off" (an unwon star), `size` pixels square.
 std::vector<PopupPicture> DrawPopupSigns(int size);
 
 }  // namespace Torvane::GameIcons

@@ -694,8 +694,7 @@ TemplateObject Error() {
   B b("ErrorPopupView", size);
   auto& card = b.Card();
   auto& band = B::Box(card, "Header", {size.x, 60}, {0, size.y / 2 - 30}, kInset);
-  auto& icon = B::Box(band, "SourceIcon", {44, 44}, {-size.x / 2 + 40, 0}, kAmber);
-  B::Text(icon, "Glyph", "!", 30, {44, 44}, {}, kInk);
+  Picture(band, "SourceIcon", {44, 44}, {-size.x / 2 + 40, 0}, "");
   // A long title (the server's words) takes a second line, then shrinks, inside the band.
   Game::Ui::TemplateKit::ShrinkToFit(B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft, true), 14);
   b.Close(size);
@@ -703,11 +702,12 @@ TemplateObject Error() {
   B::Text(card, "BattleInfo", "", 13, {size.x - 40, 60}, {0, -150}, kMuted, TextAnchor::MiddleLeft, true);
   auto& v = b.Root().With<Data::ErrorPopupViewData>();
   v.errorSourceIcon = Path(kCardPath + "Header/SourceIcon");
-  v.errorSourceGlyph = Path(kCardPath + "Header/SourceIcon/Glyph");
   v.Title = Path(kCardPath + "Header/Title");
   v.Description = Path(kCardPath + "Description");
   v.battleInfo = Path(kCardPath + "BattleInfo");
   v.closeButton = Path(kCardPath + "CloseButton");
+  v.local = "popups/error_local";
+  v.server = "popups/error_server";
   return std::move(b.Root());
 }
 

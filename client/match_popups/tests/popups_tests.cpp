@@ -235,7 +235,8 @@ TEST(ErrorPopup, OutsideTextShowsLiterallyTheContextNamesTheMatchAndTheCrossClos
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title->ShownText(), "Local error: can't run game");
     EXPECT_EQ(popup->Description->ShownText(), "Previous game doesn't finish");
-    EXPECT_EQ(popup->errorSourceIcon->GetColor(), popup->local);
+    ASSERT_NE(popup->local, nullptr);
+    EXPECT_EQ(popup->errorSourceIcon->GetSprite(), popup->local);
     EXPECT_EQ(popup->battleInfo->ShownText(), ErrorPopupView::ContextLine("12/29/2026 12:00:00"));
     m.ExpectMatchesStored("error_local");
     m.Press(popup->closeButton);
@@ -268,6 +269,8 @@ TEST(ErrorPopup, OutsideTextShowsLiterallyTheContextNamesTheMatchAndTheCrossClos
     auto* popup = m.Top<ErrorPopupView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title->ShownText(), "Server error: <color=#00FF00>room closed</color>");
+    ASSERT_NE(popup->server, nullptr);
+    EXPECT_EQ(popup->errorSourceIcon->GetSprite(), popup->server);
     EXPECT_EQ(popup->Description->ShownText(), "<sprite name=\"gems\"> 999");
     const std::string line = popup->battleInfo->ShownText();
     EXPECT_NE(line.find("Player ID: " + m.play.PlayerId.ToString()), std::string::npos) << line;

@@ -107,8 +107,9 @@ TEST(JourneyLeaderboardPopup, ShowsTheRealServersRowsAsTheyArriveAndClosesItself
     EXPECT_EQ(rows[1].second->userNameText->Text(), "YOU");
     EXPECT_EQ(rows[1].second->userNameText->GetColor(), rows[1].second->yourselfColor.Get());
     EXPECT_EQ(rows[1].second->userScore->Text(), "700");
-    EXPECT_EQ(popup->stars[0]->GetColor(), popup->StarOn.Get());
-    EXPECT_EQ(popup->stars[1]->GetColor(), popup->StarOff.Get());
+    ASSERT_NE(popup->StarOn, nullptr);
+    EXPECT_EQ(popup->stars[0]->GetSprite(), popup->StarOn);
+    EXPECT_EQ(popup->stars[1]->GetSprite(), popup->StarOff);
     // The close button hides the topmost popup: the board itself.
     b.m.Press(popup->closeButton);
     b.m.Frames(1);
