@@ -407,6 +407,15 @@ TemplateObject& Picture(TemplateObject& parent, std::string name, V2 size, V2 at
   return o;
 }
 
+// The turning mark of a spinner: the menus' light refresh arrow, amber (the arrow fills about
+// half its picture, so the picture reaches past the ring).
+void SpinnerMark(TemplateObject& ring, float size) {
+  auto& mark = Picture(ring, "Mark", {size, size}, {}, "menu/connecting");
+  for (auto& component : mark.Components) {
+    if (auto* image = dynamic_cast<T::ImageData*>(component.get())) image->Color = kAmber;
+  }
+}
+
 // The root of a list's item template: a filled rectangle of the size, pressable when asked.
 TemplateObject ItemRoot(std::string name, V2 size, bool pressable) {
   TemplateObject root;
@@ -715,7 +724,7 @@ TemplateObject Waiting() {
   B b("WaitingPopup", {200, 200});
   auto& card = b.Card();
   auto& ring = B::Box(card, "Spinner", {96, 96}, {0, 10}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 64, {96, 96}, {}, kAmber);
+  SpinnerMark(ring, 116);
   B::Text(card, "Caption", "\u2026", 30, {160, 36}, {0, -70}, kMuted);
   auto& v = b.Root().With<Data::WaitingPopupViewData>();
   v.loadingIcon = Path(kCardPath + "Spinner");
@@ -745,7 +754,7 @@ TemplateObject SyncWaitPhase() {
   B b("SyncWaitPhasePopup", size);
   auto& card = b.Card();
   auto& ring = B::Box(card, "Spinner", {72, 72}, {0, 30}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 48, {72, 72}, {}, kAmber);
+  SpinnerMark(ring, 86);
   B::Text(card, "Title", "Waiting for the turn to resolve\u2026", 24, {440, 64}, {0, -46}, kText, TextAnchor::MiddleCenter, true);
   auto& v = b.Root().With<Data::SyncWaitPhasePopupViewData>();
   v.mainContainer = Path("Card");
@@ -1330,7 +1339,7 @@ TemplateObject PaymentProcessing() {
   auto& card = b.Card();
   b.Header(size, "Title", "Shop");
   auto& ring = B::Box(card, "Spinner", {56, 56}, {0, 112}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 38, {56, 56}, {}, kAmber);
+  SpinnerMark(ring, 68);
   B::Text(card, "Description", "Processing your payment\u2026", 24, {560, 70}, {0, 10}, kText, TextAnchor::MiddleCenter, true);
   B::Text(card, "Result", "", 19, {580, 150}, {0, -5}, kText, TextAnchor::MiddleCenter, true);
   const float foot = -size.y / 2 + 52;
@@ -1436,7 +1445,7 @@ TemplateObject FirstOffer() {
     B::Text(content, "Description", "", 16, {200, 84}, {0, -60}, kText, TextAnchor::MiddleCenter, true);
   }
   auto& ring = B::Box(card, "Loading", {48, 48}, {0, -size.y / 2 + 52}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 32, {48, 48}, {}, kAmber);
+  SpinnerMark(ring, 58);
   auto& buy = B::Press(card, "PurchaseButton", "", {240, 60}, {0, -size.y / 2 + 52});
   buy.Children.front().Name = "Price";
   auto& v = b.Root().With<Data::FirstOfferPopupViewData>();
