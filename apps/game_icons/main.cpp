@@ -14,7 +14,8 @@
 // the loot sack, the marks by prices and waits: CurrencyMarks.h, the Lands page's chest slots
 // and PvP button: LandsPictures.h) and the loading screen's splash pictures are written as
 // OUT_DIR/menu/<name>.png,
-// the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png.
+// the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png and the match popups' pictures
+// (PopupSigns.h) as OUT_DIR/popups/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
@@ -46,6 +47,7 @@
 #include "LandsPictures.h"
 #include "MapSigns.h"
 #include "Pictures.h"
+#include "PopupSigns.h"
 #include "game_icons/IconTable.h"
 #include "ui_toolkit/utils/Textures.h"
 
@@ -344,6 +346,9 @@ const std::vector<MenuPicture> kSplashes = {
 // As large as the icons: the window draws pictures of this size cleanly at any scale.
 constexpr int kSplashSize = 128;
 
+// The kind of a symbol table's letter: 'E' a colour glyph, 'A' a light symbol glyph, else a drawn picture.
+Kind KindOf(char letter) { return letter == 'E' ? Kind::E : (letter == 'A' ? Kind::A : Kind::S); }
+
 Canvas DrawMenuPicture(Fonts& fonts, const MenuPicture& p) {
   return DrawIcon(fonts, Icon{std::string("menu/") + p.name, Family::Card, 0, p.kind, p.code, Badge::None, 0});
 }
@@ -415,7 +420,7 @@ int main(int argc, char** argv) {
                  "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks,\n"
                  "  OUT_DIR/intro/ the intro's layers, OUT_DIR/menu/ the menus' pictures (the Lands page's chest slots and PvP button among\n"
                  "  them), marks and loading splashes\n"
-                 "  and OUT_DIR/hud/ the match HUD's pictures;\n"
+                 "  OUT_DIR/hud/ the match HUD's pictures and OUT_DIR/popups/ the match popups' pictures;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
   }
@@ -505,8 +510,7 @@ int main(int argc, char** argv) {
     // The match HUD's pictures, under hud/.
     int hudPictures = 0;
     for (const HudSymbol& p : HudSymbols()) {
-      const Kind kind = p.kind == 'E' ? Kind::E : (p.kind == 'A' ? Kind::A : Kind::S);
-      drawn.push_back(DrawIcon(fonts, Icon{std::string("hud/") + p.name, Family::Card, 0, kind, p.code, p.raise ? Badge::Raise : Badge::None, 0}));
+      drawn.push_back(DrawIcon(fonts, Icon{std::string("hud/") + p.name, Family::Card, 0, KindOf(p.kind), p.code, p.raise ? Badge::Raise : Badge::None, 0}));
       WritePng(out / "hud" / (std::string(p.name) + ".png"), drawn.back());
       sheetNames.push_back(std::string("hud/") + p.name);
       ++hudPictures;
@@ -518,6 +522,22 @@ int main(int argc, char** argv) {
       drawn.push_back(std::move(picture));
       sheetNames.push_back("hud/" + name);
       ++hudPictures;
+    }
+
+    // The match popups' pictures, under popups/: symbols bare or on their tile, then the drawn signs.
+    int popupPictures = 0;
+    for (const PopupSymbol& p : PopupSymbols()) {
+      const Family family = p.tile != 0 ? Family::City : Family::Card;
+      drawn.push_back(DrawIcon(fonts, Icon{std::string("popups/") + p.name, family, 0, KindOf(p.kind), p.code, Badge::None, p.tile}));
+      WritePng(out / "popups" / (std::string(p.name) + ".png"), drawn.back());
+      sheetNames.push_back(std::string("popups/") + p.name);
+      ++popupPictures;
+    }
+    for (auto& [name, picture] : DrawPopupSigns(kSize)) {
+      WritePng(out / "popups" / (name + ".png"), picture);
+      drawn.push_back(std::move(picture));
+      sheetNames.push_back("popups/" + name);
+      ++popupPictures;
     }
 
     if (!sheetFile.empty()) {
@@ -537,7 +557,8 @@ int main(int argc, char** argv) {
     }
     std::cout << icons.size() << " icons written to " << (out / "icons").string() << ", " << inlineSprites
               << " inline pictures to " << out.string() << ", " << menuPictures << " menu pictures to "
-              << (out / "menu").string() << ", " << hudPictures << " HUD pictures to " << (out / "hud").string() << "\n";
+              << (out / "menu").string() << ", " << hudPictures << " HUD pictures to " << (out / "hud").string() << ", " << popupPictures
+              << " popup pictures to " << (out / "popups").string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "torvane-game-icons: " << e.what() << "\n";
     return 1;

@@ -55,15 +55,15 @@ TemplateObject& ListBox(TemplateObject& parent, const std::string& name, const s
 TemplateObject RequirementRow() {
   auto root = Kit::Root("RequirementItem", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {340, 36});
   Kit::Fill(root, Kit::kPanelLight);
-  Kit::Label(root, "Icon", "", 22, Kit::kGreen, {32, 32}, {-150, 0});
+  Kit::Picture(Kit::Centered(root, "Icon", {26, 26}, {-150, 0})).Color = Kit::kGreen;
   auto& label = Kit::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {290, 32}, {42, 0});
   Kit::Text(label, "", 20, Kit::kText, TextAnchor::MiddleLeft);
   Kit::ShrinkToFit(label, 14);
   auto& v = root.With<Data::RequirementItemViewData>();
   v.icon = At("Icon");
   v.label = At("Label");
-  v.isAvaliableSign = "\u2714";
-  v.isNotAvaliableSign = "\u2716";
+  v.isAvaliableSign = "popups/requirement_met";
+  v.isNotAvaliableSign = "popups/requirement_unmet";
   v.isAvaliableColor = Kit::kGreen;
   v.isNotAvaliableColor = kUnmet;
   return root;
@@ -73,19 +73,17 @@ TemplateObject UnlockRow() {
   auto root = Kit::Root("UnlockItem", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {340, 40});
   Kit::Fill(root, Kit::kPanelLight);
   Kit::Picture(Kit::Centered(root, "Icon", {34, 34}, {-148, 0}));
-  Kit::Label(root, "Glyph", "", 24, Kit::kAmber, {34, 34}, {-148, 0}).Active = false;
   auto& label = Kit::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {290, 34}, {44, 0});
   Kit::Text(label, "", 20, Kit::kText, TextAnchor::MiddleLeft);
   Kit::ShrinkToFit(label, 14);
   auto& v = root.With<Data::UnlockItemViewData>();
   v.icon = At("Icon");
-  v.iconGlyph = At("Glyph");
   v.label = At("Label");
-  v.deckSlot = "\u25A3";
-  v.harbour = "\u2693";
-  v.champion = "\u265B";
-  v.unit = "\u2694";
-  v.territorySlot = "\u2691";
+  v.deckSlot = "menu/tab_deck";
+  v.harbour = "menu/harbour";
+  v.champion = "popups/champion";
+  v.unit = "popups/unit";
+  v.territorySlot = "popups/territory_slot";
   return root;
 }
 

@@ -27,28 +27,6 @@ using CommonsEntity::CoreGame::CoreGameEnums::RewardsCityTypeEnum;
 using CommonsEntity::GameSettings::Core::RewardCity;
 using Core::View::ViewType;
 
-namespace {
-// The picture of each reward: a tile of its colour with its symbol.
-struct RewardLook {
-  Platform::Color colour;
-  const char* glyph;
-};
-RewardLook LookOf(RewardsCityTypeEnum type) {
-  switch (type) {
-    case RewardsCityTypeEnum::Workshop: return {{0.55f, 0.42f, 0.3f, 1}, "\u2692"};
-    case RewardsCityTypeEnum::AncientMap: return {{0.62f, 0.52f, 0.3f, 1}, "\u2690"};
-    case RewardsCityTypeEnum::Barracks: return {{0.6f, 0.28f, 0.25f, 1}, "\u2694"};
-    case RewardsCityTypeEnum::Settlers: return {{0.32f, 0.55f, 0.35f, 1}, "\u2302"};
-    case RewardsCityTypeEnum::CityWalls: return {{0.45f, 0.48f, 0.55f, 1}, "\u25A6"};
-    case RewardsCityTypeEnum::Harvest: return {{0.7f, 0.6f, 0.2f, 1}, "\u2698"};
-    case RewardsCityTypeEnum::Festival: return {{0.75f, 0.35f, 0.6f, 1}, "\u2605"};
-    case RewardsCityTypeEnum::Summon: return {{0.5f, 0.35f, 0.8f, 1}, "\u2726"};
-    case RewardsCityTypeEnum::Monument: return {{0.5f, 0.5f, 0.45f, 1}, "\u2656"};
-  }
-  throw std::invalid_argument("unsupported reward type");
-}
-}  // namespace
-
 void CityLevelUpPopupView::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);
   Require(left.button, "leftCityUpButton", out);
@@ -92,11 +70,24 @@ void CityLevelUpPopupView::OnBind() {
 
 void CityLevelUpPopupView::OnUnbind() { StopPulse(buttonsAnimationSequence, left.button, right.button); }
 
+const Platform::UI::SpriteRef& CityLevelUpPopupView::SpriteOf(RewardsCityTypeEnum type) const {
+  switch (type) {
+    case RewardsCityTypeEnum::Workshop: return workshop;
+    case RewardsCityTypeEnum::AncientMap: return ancientMap;
+    case RewardsCityTypeEnum::Barracks: return barracks;
+    case RewardsCityTypeEnum::Settlers: return settlers;
+    case RewardsCityTypeEnum::CityWalls: return cityWalls;
+    case RewardsCityTypeEnum::Harvest: return harvest;
+    case RewardsCityTypeEnum::Festival: return festival;
+    case RewardsCityTypeEnum::Summon: return summoning;
+    case RewardsCityTypeEnum::Monument: return monument;
+  }
+  throw std::invalid_argument("unsupported reward type");
+}
+
 void CityLevelUpPopupView::Fill(const Choice& side, const RewardCity& reward) {
-  const RewardLook look = LookOf(reward.Type);
   const std::string name = Common::IO::Serialize::EnumName(reward.Type);
-  if (side.image != nullptr) side.image->SetColor(look.colour);
-  SetText(side.imageGlyph, look.glyph);
+  SetIcon(side.image, SpriteOf(reward.Type));
   SetText(side.bonusName, PopupText(EnumKey(name)));
   SetText(side.count, "x" + std::to_string(reward.Count));
   SetText(side.bonusDescription, Core::StringHelper::Format(PopupText("TXT_REWARD_" + EnumKey(name).substr(4) + "_DESCRIPTION"), reward.Count));

@@ -27,10 +27,20 @@ class Label;
 
 namespace Torvane::Quarn::View::Popups {
 
-#define TORVANE_CITY_LEVEL_UP_POPUP_VIEW_LINKS(L) \
-  L(Platform::UI::Label, currentCityLevel) \
-  L(Platform::UI::Label, additions) \
-  L(Platform::Templates::Optional<Platform::UI::Label>, description)
+// One picture per reward type, shown in the chosen side's image.
+#define TORVANE_CITY_LEVEL_UP_POPUP_VIEW_LINKS(L)                      \
+  L(Platform::UI::Label, currentCityLevel)                             \
+  L(Platform::UI::Label, additions)                                    \
+  L(Platform::Templates::Optional<Platform::UI::Label>, description) \
+  L(PopupSprite, ancientMap)                                           \
+  L(PopupSprite, barracks)                                             \
+  L(PopupSprite, cityWalls)                                            \
+  L(PopupSprite, festival)                                             \
+  L(PopupSprite, harvest)                                              \
+  L(PopupSprite, monument)                                             \
+  L(PopupSprite, settlers)                                             \
+  L(PopupSprite, summoning)                                            \
+  L(PopupSprite, workshop)
 class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
  public:
   CityLevelUpPopupView();
@@ -40,7 +50,6 @@ class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std:
     Platform::UI::Label* bonusName = nullptr;
     Platform::UI::Label* count = nullptr;
     Platform::UI::Image* image = nullptr;
-    Platform::UI::Label* imageGlyph = nullptr;
     Platform::UI::Label* bonusDescription = nullptr;
   };
   TORVANE_VIEW_LINKS(TORVANE_CITY_LEVEL_UP_POPUP_VIEW_LINKS)
@@ -63,6 +72,7 @@ class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std:
 
  private:
   void Fill(const Choice& side, const CommonsEntity::GameSettings::Core::RewardCity& reward);
+  const Platform::UI::SpriteRef& SpriteOf(CommonsEntity::CoreGame::CoreGameEnums::RewardsCityTypeEnum type) const;
   void Choose(const Choice& side, std::size_t index);
 
   std::vector<CommonsEntity::GameSettings::Core::RewardCity> rewards;
@@ -83,7 +93,7 @@ class CityLevelUpPopupViewData : public T::ComponentRecord<CityLevelUpPopupViewD
   Ref left, right;
   float buttonScaleInterval = 0.6f;
   void Apply(CityLevelUpPopupView& c) const { c.buttonScaleInterval = buttonScaleInterval; }
-  // A side's parts are its button's children by name: Name, Count, Image (with Glyph), Description.
+  // A side's parts are its button's children by name: Name, Count, Image, Description.
   static CityLevelUpPopupView::Choice Side(const T::TemplateLinks& l, const Ref& r) {
     CityLevelUpPopupView::Choice c;
     auto* t = Linked<Platform::Transform>(l, r);
@@ -96,7 +106,6 @@ class CityLevelUpPopupViewData : public T::ComponentRecord<CityLevelUpPopupViewD
     if (auto* o = find("Name")) c.bonusName = o->GetComponent<UI::Label>();
     if (auto* o = find("Count")) c.count = o->GetComponent<UI::Label>();
     if (auto* o = find("Image")) c.image = o->GetComponent<UI::Image>();
-    if (auto* o = find("Image/Glyph")) c.imageGlyph = o->GetComponent<UI::Label>();
     if (auto* o = find("Description")) c.bonusDescription = o->GetComponent<UI::Label>();
     return c;
   }

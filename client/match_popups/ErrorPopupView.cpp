@@ -66,8 +66,7 @@ std::string ErrorPopupView::ContextLine(const std::string& time) {
 
 void ErrorPopupView::OnBind() {
   const auto& data = *Model();
-  if (errorSourceIcon != nullptr) errorSourceIcon->SetColor(data.IsLocalError ? local : server);
-  SetText(errorSourceGlyph, data.IsLocalError ? "!" : "\u26A0");
+  SetIcon(errorSourceIcon, data.IsLocalError ? local : server);
   SetText(Title, (data.IsLocalError ? "Local error: " : "Server error: ") + OutsideText(data.Title));
   // A stack trace stays in the log, which has it already; an explanation is shown.
   SetText(Description, IsStackTrace(data.Stacktrace) ? std::string() : OutsideText(data.Stacktrace));

@@ -19,13 +19,15 @@ class Label;
 
 namespace Torvane::Quarn::View::Popups {
 
+// `errorSourceIcon` shows the `local` or the `server` picture.
 #define TORVANE_ERROR_POPUP_VIEW_LINKS(L) \
   L(Platform::UI::Image, errorSourceIcon) \
-  L(Platform::Templates::Optional<Platform::UI::Label>, errorSourceGlyph) \
-  L(Platform::UI::Label, Title) \
-  L(Platform::UI::Label, battleInfo) \
-  L(Platform::UI::Label, Description) \
-  L(Platform::UI::Button, closeButton)
+  L(Platform::UI::Label, Title)           \
+  L(Platform::UI::Label, battleInfo)      \
+  L(Platform::UI::Label, Description)     \
+  L(Platform::UI::Button, closeButton)    \
+  L(PopupSprite, local)                   \
+  L(PopupSprite, server)
 // A local error or one a server reported, with the time, the player and, in a match, the match's
 // type and id. Its texts come from outside the popup's control and are shown literally, but for
 // a stack trace, which only the log holds (no player reads frames and addresses). It has
@@ -35,8 +37,6 @@ class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::share
   ErrorPopupView();
   ~ErrorPopupView() override;
   TORVANE_VIEW_LINKS(TORVANE_ERROR_POPUP_VIEW_LINKS)
-  Platform::Color local{0.85f, 0.6f, 0.15f, 1};
-  Platform::Color server{0.75f, 0.3f, 0.3f, 1};
 
   // The clock of the context line (the current UTC time by default; tests fix it).
   static inline std::function<std::string()> Clock;

@@ -123,7 +123,7 @@ void JourneyInfoPopupView::OnBind() {
 void JourneyInfoPopupView::ShowStars() {
   const auto won = InfoLevelResult(Model()->ChapterId, Model()->LevelId)->Star;
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (stars[i] != nullptr) stars[i]->SetColor(static_cast<std::int32_t>(i) < won ? StarOn.Get() : StarOff.Get());
+    SetIcon(stars[i], static_cast<std::int32_t>(i) < won ? StarOn : StarOff);
   }
 }
 

@@ -23,7 +23,7 @@ namespace Torvane::Quarn::View::Popups {
 #define TORVANE_JOURNEY_INFO_POPUP_VIEW_LINKS(L)                                \
   L(Platform::UI::Label, titleText)                                             \
   L(Platform::UI::Label, levelNameText)                                         \
-  L(Platform::Templates::ListOf<Platform::UI::Label>, stars)                    \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, stars)                    \
   L(Platform::UI::Button, closeButton)                                          \
   L(Platform::UI::Button, playButton)                                           \
   L(Platform::UI::Button, loadButton)                                           \
@@ -39,8 +39,8 @@ namespace Torvane::Quarn::View::Popups {
   L(Platform::UI::Label, expRequirementText)                                    \
   L(Platform::UI::Label, levelsRequirementText)                                 \
   L(Platform::Templates::Optional<Platform::SceneObject>, debugPanel)           \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, StarOn)      \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, StarOff)
+  L(PopupSprite, StarOn)                                                        \
+  L(PopupSprite, StarOff)
 class JourneyInfoPopupView final : public ::Common::Quarn::Bind::BindableMono<std::shared_ptr<JourneyLevelIds>> {
  public:
   JourneyInfoPopupView();

@@ -84,7 +84,7 @@ void JourneyLeaderboardPopupView::OnBind() {
                       ? profile->Journey->GetLevelResult(journey->currentChapterId, journey->currentLevelId)->Star
                       : 0;
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (stars[i] != nullptr) stars[i]->SetColor(static_cast<int>(i) < won ? StarOn.Get() : StarOff.Get());
+    SetIcon(stars[i], static_cast<int>(i) < won ? StarOn : StarOff);
   }
 }
 

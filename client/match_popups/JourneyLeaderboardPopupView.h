@@ -54,13 +54,13 @@ class JourneyLeaderboardScrollView final
 
 #define TORVANE_JOURNEY_LEADERBOARD_POPUP_VIEW_LINKS(L)                     \
   L(Platform::UI::Label, titleText)                                         \
-  L(Platform::Templates::ListOf<Platform::UI::Label>, stars)                \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, stars)                \
   L(Platform::UI::Button, closeButton)                                      \
   L(JourneyLeaderboardScrollView, scrollView)                               \
   L(Platform::SceneObject, loadingIcon)                                     \
   L(Platform::Templates::Optional<Platform::SceneObject>, debugPanel)       \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, StarOn) \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, StarOff)
+  L(PopupSprite, StarOn)                                                    \
+  L(PopupSprite, StarOff)
 class JourneyLeaderboardPopupView final
     : public ::Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::Adapters::JourneyLeaderboard>> {
  public:

@@ -15,7 +15,6 @@ namespace journey_templates {
 
 using namespace TemplateWriterNames;
 
-constexpr Color kStarOff{0.3f, 0.33f, 0.42f, 1};
 constexpr Color kBlackout{0.05f, 0.06f, 0.1f, 0.85f};
 constexpr Color kLockedBack{0.17f, 0.19f, 0.25f, 1};
 constexpr Color kAvailableBack{0.45f, 0.33f, 0.1f, 1};
@@ -54,7 +53,7 @@ TemplateObject InfoPopup() {
   MetaPopupTemplates::CloseButton(card);
   Kit::ShrinkToFit(Kit::Label(card, "LevelName", "", 28, Kit::kAmber, {560, 40}, {0, 206}), 16);
   auto& stars = Kit::Centered(card, "Stars", {180, 48}, {0, 160});
-  for (int i = 0; i < 3; ++i) Kit::Label(stars, "Star" + std::to_string(i), kStar, 40, kStarOff, {48, 48}, {-56.0f + 56.0f * i, 0});
+  for (int i = 0; i < 3; ++i) Kit::Picture(Kit::Centered(stars, "Star" + std::to_string(i), {44, 44}, {-56.0f + 56.0f * i, 0}));
 
   // Open: the leader frames, the player's row or the banner, the loading mark, the board's button.
   const std::string panelAt = "Card/Leaderboard";
@@ -112,8 +111,8 @@ TemplateObject InfoPopup() {
   v.fortressRequirementText = At("Card/Requirements/Fortress");
   v.expRequirementText = At("Card/Requirements/Experience");
   v.levelsRequirementText = At("Card/Requirements/Levels");
-  v.StarOn = Kit::kAmber;
-  v.StarOff = kStarOff;
+  v.StarOn = "popups/star_on";
+  v.StarOff = "popups/star_off";
   return root;
 }
 
@@ -122,7 +121,7 @@ void ProgressItem(TemplateObject& indicator, const std::string& at, int star, fl
   const std::string name = "Item" + std::to_string(star);
   auto& item = Kit::Centered(indicator, name, {120, 92}, {x, -46});
   Kit::Fill(item, kLockedBack);
-  Kit::Label(item, "Icon", "\u2716", 30, Kit::kText, {40, 36}, {-34, 18});
+  Kit::Picture(Kit::Centered(item, "Icon", {34, 34}, {-34, 18}));
   const std::string p = at + "/" + name + "/";
   auto& v = item.With<Data::JourneyRewardProgressItemViewData>();
   int image = 0;
@@ -132,7 +131,7 @@ void ProgressItem(TemplateObject& indicator, const std::string& at, int star, fl
     v.starsContainers.push_back(At(p + "Stars" + std::to_string(c)));
     for (int s = 0; s <= c; ++s, ++image) {
       const float offset = (static_cast<float>(s) - static_cast<float>(c) / 2) * 22;
-      Kit::Label(container, "Star" + std::to_string(s), kStar, 22, kStarOff, {24, 30}, {offset, 0});
+      Kit::Picture(Kit::Centered(container, "Star" + std::to_string(s), {22, 22}, {offset, 0}));
       v.stars.push_back(At(p + "Stars" + std::to_string(c) + "/Star" + std::to_string(s)));
     }
   }
@@ -143,11 +142,11 @@ void ProgressItem(TemplateObject& indicator, const std::string& at, int star, fl
   v.lockedBack = kLockedBack;
   v.availableBack = kAvailableBack;
   v.claimedBack = kClaimedBack;
-  v.lockedIcon = "\u2716";
-  v.avaliableIcon = "\u25A3";
-  v.claimedIcon = "\u2714";
-  v.enabledStar = Kit::kAmber;
-  v.disabledStar = kStarOff;
+  v.lockedIcon = "popups/reward_locked";
+  v.avaliableIcon = "menu/offer";
+  v.claimedIcon = "popups/requirement_met";
+  v.enabledStar = "popups/star_on";
+  v.disabledStar = "popups/star_off";
 }
 
 // The score bar: three bars end to end, each with its handle and the score over it.

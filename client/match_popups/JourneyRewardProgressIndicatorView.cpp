@@ -34,21 +34,21 @@ Core::View::ViewModel JourneyRewardProgressItemView::SampleModel() const {
 void JourneyRewardProgressItemView::ShowState(JourneyRewardStateType state) {
   currentState = state;
   const Platform::Templates::StoredColor* back = &lockedBack;
-  const std::string* glyph = &lockedIcon;
+  const Platform::UI::SpriteRef* picture = &lockedIcon;
   switch (state) {
     case JourneyRewardStateType::Locked: break;
     case JourneyRewardStateType::Avaliable:
       back = &availableBack;
-      glyph = &avaliableIcon;
+      picture = &avaliableIcon;
       break;
     case JourneyRewardStateType::Claimed:
       back = &claimedBack;
-      glyph = &claimedIcon;
+      picture = &claimedIcon;
       break;
     default: Core::Log::Warn("No income state for JourneyRewardProgressItemView"); break;
   }
   if (background != nullptr) background->SetColor(back->Get());
-  SetText(icon, *glyph);
+  SetIcon(icon, *picture);
 }
 
 void JourneyRewardProgressItemView::OnBind() {
@@ -61,7 +61,7 @@ void JourneyRewardProgressItemView::OnBind() {
   const std::int32_t won = item.GetResult()->Star;
   const std::size_t lit = won >= 3 ? 6 : won == 2 ? 3 : won == 1 ? 1 : 0;
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (stars[i] != nullptr) stars[i]->SetColor(i < lit ? enabledStar.Get() : disabledStar.Get());
+    SetIcon(stars[i], i < lit ? enabledStar : disabledStar);
   }
   SetText(requiredScoresLabel, std::to_string(item.GetRequiredScores()));
 }

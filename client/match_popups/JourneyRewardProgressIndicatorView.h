@@ -44,18 +44,18 @@ class JourneyRewardProgressItem {
 
 #define TORVANE_JOURNEY_REWARD_PROGRESS_ITEM_LINKS(L)                             \
   L(Platform::UI::Image, background)                                              \
-  L(Platform::UI::Label, icon)                                                    \
+  L(Platform::UI::Image, icon)                                                    \
   L(Platform::Templates::ListOf<Platform::SceneObject>, starsContainers)          \
-  L(Platform::Templates::ListOf<Platform::UI::Label>, stars)                      \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, stars)                      \
   L(Platform::UI::Label, requiredScoresLabel)                                     \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, lockedBack)    \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, availableBack) \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, claimedBack)   \
-  L(Platform::Templates::Stored<std::string>, lockedIcon)                         \
-  L(Platform::Templates::Stored<std::string>, avaliableIcon)                      \
-  L(Platform::Templates::Stored<std::string>, claimedIcon)                        \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, enabledStar)   \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, disabledStar)
+  L(PopupSprite, lockedIcon)                                                      \
+  L(PopupSprite, avaliableIcon)                                                   \
+  L(PopupSprite, claimedIcon)                                                     \
+  L(PopupSprite, enabledStar)                                                     \
+  L(PopupSprite, disabledStar)
 class JourneyRewardProgressItemView final : public ::Common::Quarn::Bind::BindableMono<std::shared_ptr<JourneyRewardProgressItem>> {
  public:
   JourneyRewardProgressItemView();

@@ -22,7 +22,6 @@ using V2 = T::StoredVector2;
 
 constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
 constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};
-constexpr Color kStarOff{0.3f, 0.33f, 0.42f, 1};
 constexpr Color kRank{0.62f, 0.42f, 0.9f, 1};
 
 }  // namespace
@@ -77,7 +76,7 @@ TemplateObject Leaderboard() {
   MetaPopupTemplates::Header(card, "Leaderboard");
   MetaPopupTemplates::CloseButton(card);
   auto& stars = Kit::Rect(card, "Stars", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {180, 48}, {0, -70});
-  for (int i = 0; i < 3; ++i) Kit::Label(stars, "Star" + std::to_string(i), "\u2605", 40, kStarOff, {48, 48}, {-56.0f + 56.0f * i, 0});
+  for (int i = 0; i < 3; ++i) Kit::Picture(Kit::Centered(stars, "Star" + std::to_string(i), {44, 44}, {-56.0f + 56.0f * i, 0}));
   // The rows in a scroll under the stars; the column hangs from the viewport's top.
   auto& scroll = Kit::Rect(card, "Scroll", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {540, 390}, {0, 20});
   Kit::Fill(scroll, {0, 0, 0, 0}, true);
@@ -103,8 +102,8 @@ TemplateObject Leaderboard() {
   v.closeButton = At("Card/CloseButton");
   v.scrollView = At("Card/Scroll/Content");
   v.loadingIcon = At("Card/Loading");
-  v.StarOn = Kit::kAmber;
-  v.StarOff = kStarOff;
+  v.StarOn = "popups/star_on";
+  v.StarOff = "popups/star_off";
   return root;
 }
 
@@ -113,11 +112,10 @@ TemplateObject UnlockedStuff() {
   auto& card = MetaPopupTemplates::Card(root, {560, 460});
   MetaPopupTemplates::Header(card, "");
   MetaPopupTemplates::CloseButton(card);
-  // The middle: the icon block (the icon or a building's glyph, the level badge) or the rank.
+  // The middle: the icon block (the icon, the level badge) or the rank.
   auto& iconLayout = Kit::Centered(card, "IconLayout", {200, 160}, {0, 90});
   auto& icon = Kit::Centered(iconLayout, "Icon", {140, 140});
   Kit::Picture(icon);
-  Kit::Label(iconLayout, "Glyph", "", 96, Kit::kAmber, {160, 140}).Active = false;
   auto& badge = Kit::Centered(iconLayout, "LvlBadge", {110, 40}, {70, -70});
   Kit::Fill(badge, Kit::kPanelLight);
   Kit::Label(badge, "Lvl", "", 24, Kit::kText, {110, 40});
@@ -139,15 +137,14 @@ TemplateObject UnlockedStuff() {
   v.lvl = At("Card/IconLayout/LvlBadge/Lvl");
   v.rankLevel = At("Card/RankLayout/RankLevel");
   v.icon = At("Card/IconLayout/Icon");
-  v.iconGlyph = At("Card/IconLayout/Glyph");
   v.rankLayout = At("Card/RankLayout");
   v.iconLayout = At("Card/IconLayout");
   v.lvlBadge = At("Card/IconLayout/LvlBadge");
   v.nameLabel = At("Card/Name");
   v.descriptionLabel = At("Card/Description");
-  v.fortressGlyph = "\u2656";
-  v.harbourGlyph = "\u2693";
-  v.shipGlyph = "\u26F5";
+  v.fortressSprite = "menu/fortress";
+  v.harbourSprite = "menu/harbour";
+  v.shipSprite = "popups/ship";
   v.headerTechColor = Color{0.35f, 0.6f, 0.85f, 1};
   v.headerChampionColor = Kit::kAmber;
   v.headerLevelUpColor = Kit::kGreen;

@@ -5,6 +5,9 @@
 // list's order, and any value the template sets. The build finds the record there and defines it
 // in the library's generated record sources; every program that links match_popups registers it.
 // This header brings the complete types the records' connections resolve.
+#include <memory>
+#include <string>
+
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_templates/ComponentData.h"
@@ -13,6 +16,32 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "platform_ui/Sprite.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+// A link kind: a picture the template names by its sprite name (a file of the texture folder,
+// drawn at the icons' 128 pixels). The view holds the sprite; an empty name leaves none, and the
+// link is then reported missing.
+struct PopupSprite {};
+
+}  // namespace Torvane::Quarn::View::Popups
+
+namespace Torvane::Platform::Templates {
+
+template <>
+struct LinkKind<Quarn::View::Popups::PopupSprite> {
+  using Member = UI::SpriteRef;
+  using Field = std::string;
+  template <class Links>
+  static Member Resolve(const Links&, const Field& name) {
+    if (name.empty()) return nullptr;
+    return std::make_shared<const UI::Sprite>(name, Vector2{128, 128});
+  }
+  static bool Missing(const Member& m) { return m == nullptr; }
+};
+
+}  // namespace Torvane::Platform::Templates
 
 namespace Torvane::Quarn::View::Popups::Data {
 

@@ -407,6 +407,15 @@ TemplateObject& Picture(TemplateObject& parent, std::string name, V2 size, V2 at
   return o;
 }
 
+// The turning mark of a spinner: the menus' light refresh arrow, amber (the arrow fills about
+// half its picture, so the picture reaches past the ring).
+void SpinnerMark(TemplateObject& ring, float size) {
+  auto& mark = Picture(ring, "Mark", {size, size}, {}, "menu/connecting");
+  for (auto& component : mark.Components) {
+    if (auto* image = dynamic_cast<T::ImageData*>(component.get())) image->Color = kAmber;
+  }
+}
+
 // The root of a list's item template: a filled rectangle of the size, pressable when asked.
 TemplateObject ItemRoot(std::string name, V2 size, bool pressable) {
   TemplateObject root;
@@ -650,8 +659,7 @@ TemplateObject CityLevelUp() {
   B::Text(card, "Choose", "\u2193", 22, {600, 28}, {0, 130}, kAmber);
   for (int side = 0; side < 2; ++side) {
     auto& choice = B::Press(card, side == 0 ? "Left" : "Right", "", {320, 300}, {side == 0 ? -170.0f : 170.0f, -50}, kInset, kText);
-    auto& image = B::Box(choice, "Image", {100, 100}, {0, 80}, kAmber);
-    B::Text(image, "Glyph", "", 56, {100, 100}, {}, kText);
+    Picture(choice, "Image", {100, 100}, {0, 80}, "");
     B::Text(choice, "Name", "", 26, {300, 36}, {0, 4}, kAmber);
     B::Text(choice, "Count", "", 20, {300, 28}, {0, -28}, kMuted);
     B::Text(choice, "Description", "", 18, {290, 90}, {0, -90}, kText, TextAnchor::UpperCenter, true);
@@ -661,6 +669,15 @@ TemplateObject CityLevelUp() {
   v.additions = Path(kCardPath + "Additions");
   v.left = Path(kCardPath + "Left");
   v.right = Path(kCardPath + "Right");
+  v.ancientMap = "popups/reward_ancient_map";
+  v.barracks = "popups/reward_barracks";
+  v.cityWalls = "popups/reward_city_walls";
+  v.festival = "popups/reward_festival";
+  v.harvest = "popups/reward_harvest";
+  v.monument = "popups/reward_monument";
+  v.settlers = "popups/reward_settlers";
+  v.summoning = "popups/reward_summoning";
+  v.workshop = "popups/reward_workshop";
   return std::move(b.Root());
 }
 
@@ -686,8 +703,7 @@ TemplateObject Error() {
   B b("ErrorPopupView", size);
   auto& card = b.Card();
   auto& band = B::Box(card, "Header", {size.x, 60}, {0, size.y / 2 - 30}, kInset);
-  auto& icon = B::Box(band, "SourceIcon", {44, 44}, {-size.x / 2 + 40, 0}, kAmber);
-  B::Text(icon, "Glyph", "!", 30, {44, 44}, {}, kInk);
+  Picture(band, "SourceIcon", {44, 44}, {-size.x / 2 + 40, 0}, "");
   // A long title (the server's words) takes a second line, then shrinks, inside the band.
   Game::Ui::TemplateKit::ShrinkToFit(B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft, true), 14);
   b.Close(size);
@@ -695,11 +711,12 @@ TemplateObject Error() {
   B::Text(card, "BattleInfo", "", 13, {size.x - 40, 60}, {0, -150}, kMuted, TextAnchor::MiddleLeft, true);
   auto& v = b.Root().With<Data::ErrorPopupViewData>();
   v.errorSourceIcon = Path(kCardPath + "Header/SourceIcon");
-  v.errorSourceGlyph = Path(kCardPath + "Header/SourceIcon/Glyph");
   v.Title = Path(kCardPath + "Header/Title");
   v.Description = Path(kCardPath + "Description");
   v.battleInfo = Path(kCardPath + "BattleInfo");
   v.closeButton = Path(kCardPath + "CloseButton");
+  v.local = "popups/error_local";
+  v.server = "popups/error_server";
   return std::move(b.Root());
 }
 
@@ -707,7 +724,7 @@ TemplateObject Waiting() {
   B b("WaitingPopup", {200, 200});
   auto& card = b.Card();
   auto& ring = B::Box(card, "Spinner", {96, 96}, {0, 10}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 64, {96, 96}, {}, kAmber);
+  SpinnerMark(ring, 116);
   B::Text(card, "Caption", "\u2026", 30, {160, 36}, {0, -70}, kMuted);
   auto& v = b.Root().With<Data::WaitingPopupViewData>();
   v.loadingIcon = Path(kCardPath + "Spinner");
@@ -737,7 +754,7 @@ TemplateObject SyncWaitPhase() {
   B b("SyncWaitPhasePopup", size);
   auto& card = b.Card();
   auto& ring = B::Box(card, "Spinner", {72, 72}, {0, 30}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 48, {72, 72}, {}, kAmber);
+  SpinnerMark(ring, 86);
   B::Text(card, "Title", "Waiting for the turn to resolve\u2026", 24, {440, 64}, {0, -46}, kText, TextAnchor::MiddleCenter, true);
   auto& v = b.Root().With<Data::SyncWaitPhasePopupViewData>();
   v.mainContainer = Path("Card");
@@ -1322,7 +1339,7 @@ TemplateObject PaymentProcessing() {
   auto& card = b.Card();
   b.Header(size, "Title", "Shop");
   auto& ring = B::Box(card, "Spinner", {56, 56}, {0, 112}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 38, {56, 56}, {}, kAmber);
+  SpinnerMark(ring, 68);
   B::Text(card, "Description", "Processing your payment\u2026", 24, {560, 70}, {0, 10}, kText, TextAnchor::MiddleCenter, true);
   B::Text(card, "Result", "", 19, {580, 150}, {0, -5}, kText, TextAnchor::MiddleCenter, true);
   const float foot = -size.y / 2 + 52;
@@ -1428,7 +1445,7 @@ TemplateObject FirstOffer() {
     B::Text(content, "Description", "", 16, {200, 84}, {0, -60}, kText, TextAnchor::MiddleCenter, true);
   }
   auto& ring = B::Box(card, "Loading", {48, 48}, {0, -size.y / 2 + 52}, kInset);
-  B::Text(ring, "Mark", "\u21BB", 32, {48, 48}, {}, kAmber);
+  SpinnerMark(ring, 58);
   auto& buy = B::Press(card, "PurchaseButton", "", {240, 60}, {0, -size.y / 2 + 52});
   buy.Children.front().Name = "Price";
   auto& v = b.Root().With<Data::FirstOfferPopupViewData>();

@@ -1,6 +1,7 @@
 #include "match_popups/RequirementItemView.h"
 
 #include "match_popups/PopupHelpers.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -12,7 +13,7 @@ void RequirementItemView::OnBind() {
   const bool met = item.IsRequirementAccepted();
   const Platform::Color colour = met ? isAvaliableColor.Get() : isNotAvaliableColor.Get();
   SetText(label, item.GetLabel());
-  SetText(icon, met ? std::string(isAvaliableSign) : std::string(isNotAvaliableSign));
+  SetIcon(icon, met ? isAvaliableSign : isNotAvaliableSign);
   if (label != nullptr) label->SetColor(colour);
   if (icon != nullptr) icon->SetColor(colour);
 }

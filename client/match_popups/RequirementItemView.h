@@ -15,12 +15,12 @@
 
 namespace Torvane::Quarn::View::Popups {
 
-// The signs are glyphs shown in `icon`; label and sign take the met or the unmet colour.
+// `icon` shows the met or the unmet sign; label and sign take the met or the unmet colour.
 #define TORVANE_REQUIREMENT_ITEM_VIEW_LINKS(L)                                          \
-  L(Platform::UI::Label, icon)                                                          \
+  L(Platform::UI::Image, icon)                                                          \
   L(Platform::UI::Label, label)                                                         \
-  L(Platform::Templates::Stored<std::string>, isAvaliableSign)                          \
-  L(Platform::Templates::Stored<std::string>, isNotAvaliableSign)                       \
+  L(PopupSprite, isAvaliableSign)                                                       \
+  L(PopupSprite, isNotAvaliableSign)                                                    \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, isAvaliableColor)    \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, isNotAvaliableColor)
 class RequirementItemView final : public ::Common::Quarn::Bind::BindableMono<RequirementItem> {

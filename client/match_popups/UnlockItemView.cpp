@@ -48,35 +48,23 @@ std::string UnlockItemView::LabelOf(const UnlockItem& item) {
   return {};
 }
 
-void UnlockItemView::ShowGlyph(const std::string& glyph) {
-  SetIcon(icon, nullptr);
-  if (icon != nullptr) icon->Object().SetActive(false);
-  if (iconGlyph != nullptr) iconGlyph->Object().SetActive(true);
-  SetText(iconGlyph, glyph);
-}
-
 void UnlockItemView::OnBind() {
   const UnlockItem& item = Model();
   const auto* icons = PopupContext::Icons();
-  const auto picture = [&](const Platform::UI::SpriteRef& sprite) {
-    if (icon != nullptr) icon->Object().SetActive(true);
-    if (iconGlyph != nullptr) iconGlyph->Object().SetActive(false);
-    SetIcon(icon, sprite);
-  };
   if (item.Technology != TechnologyEnum::None) {
-    picture(icons != nullptr ? icons->GetTechnologyTreeElementIcon(item.Technology) : nullptr);
+    SetIcon(icon, icons != nullptr ? icons->GetTechnologyTreeElementIcon(item.Technology) : nullptr);
   } else if (item.UnlockChampDeckSlots > 0) {
-    ShowGlyph(deckSlot);
+    SetIcon(icon, deckSlot);
   } else if (item.UnlockHarbourLevel > 0) {
-    ShowGlyph(harbour);
+    SetIcon(icon, harbour);
   } else if (item.UnlockMaxLevelChampion > 0) {
-    ShowGlyph(champion);
+    SetIcon(icon, champion);
   } else if (item.UnlockMaxLevelUnit > 0) {
-    ShowGlyph(unit);
+    SetIcon(icon, unit);
   } else if (item.UnlockTerritorySlots > 0) {
-    ShowGlyph(territorySlot);
+    SetIcon(icon, territorySlot);
   } else {
-    picture(icons != nullptr ? icons->GetTemporaryIcon() : nullptr);
+    SetIcon(icon, icons != nullptr ? icons->GetTemporaryIcon() : nullptr);
   }
   SetText(label, LabelOf(item));
 }

@@ -16,17 +16,16 @@
 
 namespace Torvane::Quarn::View::Popups {
 
-// A technology shows its tree icon in `icon`; the other kinds show their glyph in `iconGlyph`
-// (the icon then empty); a row of no kind shows the registry's placeholder icon and no text.
-#define TORVANE_UNLOCK_ITEM_VIEW_LINKS(L)                \
-  L(Platform::UI::Image, icon)                           \
-  L(Platform::UI::Label, iconGlyph)                      \
-  L(Platform::UI::Label, label)                          \
-  L(Platform::Templates::Stored<std::string>, deckSlot)  \
-  L(Platform::Templates::Stored<std::string>, harbour)   \
-  L(Platform::Templates::Stored<std::string>, champion)  \
-  L(Platform::Templates::Stored<std::string>, unit)      \
-  L(Platform::Templates::Stored<std::string>, territorySlot)
+// `icon` shows a technology's tree icon, the picture of the row's kind, or for a row of no kind
+// the registry's placeholder icon (and no text).
+#define TORVANE_UNLOCK_ITEM_VIEW_LINKS(L) \
+  L(Platform::UI::Image, icon)            \
+  L(Platform::UI::Label, label)           \
+  L(PopupSprite, deckSlot)                \
+  L(PopupSprite, harbour)                 \
+  L(PopupSprite, champion)                \
+  L(PopupSprite, unit)                    \
+  L(PopupSprite, territorySlot)
 class UnlockItemView final : public ::Common::Quarn::Bind::BindableMono<UnlockItem> {
  public:
   UnlockItemView();
@@ -41,9 +40,6 @@ class UnlockItemView final : public ::Common::Quarn::Bind::BindableMono<UnlockIt
 
  protected:
   void OnBind() override;
-
- private:
-  void ShowGlyph(const std::string& glyph);
 };
 
 // One row per item, in list order (item template Templates/UI/Popup/UnlockItem).

@@ -82,11 +82,11 @@ void UnlockStuffPopupView::OnBind() {
     SetText(title, Local("TXT_RANKUP"));
     SetText(rankLevel, std::to_string(static_cast<std::int32_t>(stuff.Rank)));
   } else if (stuff.NewFortressLevel >= 1) {
-    ShowBuilding("TXT_FORTRESS", fortressGlyph, stuff.NewFortressLevel);
+    ShowBuilding("TXT_FORTRESS", fortressSprite, stuff.NewFortressLevel);
   } else if (stuff.NewHarbourLevel > 0) {
-    ShowBuilding("TXT_HARBOUR", harbourGlyph, stuff.NewHarbourLevel);
+    ShowBuilding("TXT_HARBOUR", harbourSprite, stuff.NewHarbourLevel);
   } else if (stuff.NewShipLevel > 0) {
-    ShowBuilding("TXT_SHIP", shipGlyph, stuff.NewShipLevel);
+    ShowBuilding("TXT_SHIP", shipSprite, stuff.NewShipLevel);
   }
   PlayPopupSound(Core::Audio::SoundType::UnlockStuff);
 }
@@ -97,7 +97,6 @@ void UnlockStuffPopupView::ShowIconBlock(const std::string& titleKey, const Plat
   Show(rankLayout, false);
   Show(lvl, false);
   Show(lvlBadge, false);
-  Show(iconGlyph, false);
   Show(icon, true);
   Show(nameLabel, true);
   if (headerImage != nullptr) headerImage->SetColor(header);
@@ -105,14 +104,12 @@ void UnlockStuffPopupView::ShowIconBlock(const std::string& titleKey, const Plat
   SetText(nameLabel, name);
 }
 
-void UnlockStuffPopupView::ShowBuilding(const std::string& nameKey, const std::string& glyph, std::int32_t storedLevel) {
+void UnlockStuffPopupView::ShowBuilding(const std::string& nameKey, const Platform::UI::SpriteRef& picture, std::int32_t storedLevel) {
   Show(iconLayout, true);
   Show(rankLayout, false);
   Show(nameLabel, true);
   Show(descriptionLabel, false);
-  Show(icon, false);
-  Show(iconGlyph, true);
-  SetText(iconGlyph, glyph);
+  SetIcon(icon, picture);
   Show(lvl, true);
   Show(lvlBadge, true);
   if (headerImage != nullptr) headerImage->SetColor(headerLevelUpColor.Get());

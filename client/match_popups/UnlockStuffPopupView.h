@@ -15,8 +15,7 @@
 
 namespace Torvane::Quarn::View::Popups {
 
-// The header's colours stand for the header pictures, and the buildings' glyphs for their
-// pictures (shown in `iconGlyph` over the emptied icon).
+// The header's colours stand for the header pictures; the buildings' pictures show in `icon`.
 #define TORVANE_UNLOCK_STUFF_POPUP_VIEW_LINKS(L)                                        \
   L(Platform::UI::Button, closeButton)                                                  \
   L(Platform::UI::Button, claimButton)                                                  \
@@ -25,15 +24,14 @@ namespace Torvane::Quarn::View::Popups {
   L(Platform::UI::Label, lvl)                                                           \
   L(Platform::UI::Label, rankLevel)                                                     \
   L(Platform::UI::Image, icon)                                                          \
-  L(Platform::UI::Label, iconGlyph)                                                     \
   L(Platform::SceneObject, rankLayout)                                                  \
   L(Platform::SceneObject, iconLayout)                                                  \
   L(Platform::SceneObject, lvlBadge)                                                    \
   L(Platform::UI::Label, nameLabel)                                                     \
   L(Platform::UI::Label, descriptionLabel)                                              \
-  L(Platform::Templates::Stored<std::string>, fortressGlyph)                            \
-  L(Platform::Templates::Stored<std::string>, harbourGlyph)                             \
-  L(Platform::Templates::Stored<std::string>, shipGlyph)                                \
+  L(PopupSprite, fortressSprite)                                                        \
+  L(PopupSprite, harbourSprite)                                                         \
+  L(PopupSprite, shipSprite)                                                            \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, headerTechColor)     \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, headerChampionColor) \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, headerLevelUpColor)
@@ -51,7 +49,7 @@ class UnlockStuffPopupView final : public ::Common::Quarn::Bind::BindableMono<st
 
  private:
   void ShowIconBlock(const std::string& titleKey, const Platform::Color& header, const std::string& name);
-  void ShowBuilding(const std::string& nameKey, const std::string& glyph, std::int32_t storedLevel);
+  void ShowBuilding(const std::string& nameKey, const Platform::UI::SpriteRef& picture, std::int32_t storedLevel);
   void ShowDescription(const std::string* text);
 };
 

@@ -280,10 +280,11 @@ TEST_F(Icons, TheRewardViewsGetTheSameSprites) {
 
 // Every picture a stored template names ("Sprite" of an image, a view's sprite fields: the tabs,
 // the top bar, the loot sack, the loading splashes, the chests' hourglass, the HUD's notifications,
-// phase and class marks, the Lands page's chest slots and PvP button) was drawn by the icon program: a name with no
+// phase and class marks, the Lands page's chest slots and PvP button, the popups' signs and rewards)
+// was drawn by the icon program: a name with no
 // file would show as a blank square.
 TEST(TemplatePictures, EveryPictureATemplateNamesWasDrawn) {
-  const std::regex picture("\"((icons|menu|hud)/[A-Za-z0-9_]+)\"");
+  const std::regex picture("\"((icons|menu|hud|popups)/[A-Za-z0-9_]+)\"");
   const fs::path textures = fs::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
   std::set<std::string> named;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(TORVANE_SOURCE_RESOURCES_DIR) / "Templates")) {
@@ -293,7 +294,8 @@ TEST(TemplatePictures, EveryPictureATemplateNamesWasDrawn) {
     for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m) named.insert((*m)[1]);
   }
   for (const char* name : {"menu/tab_shop", "menu/settings", "menu/sack", "menu/splash_landscape", "menu/splash_raid", "hud/redBg", "hud/lostCityIcon", "hud/phase_plan", "hud/phase_combat", "hud/class_soldier",
-                           "menu/chest_slot_claim", "menu/chest_arcane", "menu/pvp_invitation", "menu/pvp_button_notified", "menu/hourglass"})
+                           "menu/chest_slot_claim", "menu/chest_arcane", "menu/pvp_invitation", "menu/pvp_button_notified", "menu/hourglass",
+                           "popups/requirement_met", "popups/territory_slot", "popups/reward_workshop", "popups/ship"})
     EXPECT_EQ(named.count(name), 1u) << name << " is in no template";
   for (const std::string& name : named) EXPECT_TRUE(fs::is_regular_file(textures / (name + ".png"))) << name;
 }

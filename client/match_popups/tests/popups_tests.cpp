@@ -63,6 +63,9 @@ TEST(CityLevelUpPopup, EachSideOffersTheRulesRewardAndAPressTakesItForTheOldestL
     EXPECT_EQ(popup->currentCityLevel->Text(), Torvane::Core::StringHelper::Format(m.Text("TXT_CURRENT_CITY_LEVEL"), 2));
     EXPECT_EQ(popup->left.bonusName->Text(), m.Text("TXT_WORKSHOP"));
     EXPECT_EQ(popup->right.bonusName->Text(), m.Text("TXT_FESTIVAL"));
+    ASSERT_NE(popup->workshop, nullptr);
+    EXPECT_EQ(popup->left.image->GetSprite(), popup->workshop);
+    EXPECT_EQ(popup->right.image->GetSprite(), popup->festival);
     EXPECT_EQ(m.play.Selection->SelectedCity.Get(), m.capital);  // shown on the map while choosing
     EXPECT_TRUE(popup->Pulsing());
     if (side == 0) m.ExpectMatchesStored("city_level_up");
@@ -232,7 +235,8 @@ TEST(ErrorPopup, OutsideTextShowsLiterallyTheContextNamesTheMatchAndTheCrossClos
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title->ShownText(), "Local error: can't run game");
     EXPECT_EQ(popup->Description->ShownText(), "Previous game doesn't finish");
-    EXPECT_EQ(popup->errorSourceIcon->GetColor(), popup->local);
+    ASSERT_NE(popup->local, nullptr);
+    EXPECT_EQ(popup->errorSourceIcon->GetSprite(), popup->local);
     EXPECT_EQ(popup->battleInfo->ShownText(), ErrorPopupView::ContextLine("12/29/2026 12:00:00"));
     m.ExpectMatchesStored("error_local");
     m.Press(popup->closeButton);
@@ -265,6 +269,8 @@ TEST(ErrorPopup, OutsideTextShowsLiterallyTheContextNamesTheMatchAndTheCrossClos
     auto* popup = m.Top<ErrorPopupView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title->ShownText(), "Server error: <color=#00FF00>room closed</color>");
+    ASSERT_NE(popup->server, nullptr);
+    EXPECT_EQ(popup->errorSourceIcon->GetSprite(), popup->server);
     EXPECT_EQ(popup->Description->ShownText(), "<sprite name=\"gems\"> 999");
     const std::string line = popup->battleInfo->ShownText();
     EXPECT_NE(line.find("Player ID: " + m.play.PlayerId.ToString()), std::string::npos) << line;

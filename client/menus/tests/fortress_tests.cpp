@@ -333,16 +333,30 @@ PopupLook LookOf(const FortressUpgradePopupView& p) {
           Active(p.upgradeButton),       p.upgradeButton->Interactable, Active(p.upgradeButtonLock),      Active(p.notMeetRequirementsLabel),
           Active(p.maxLevelReachedLabel), Active(p.requirementsGroup),  Active(p.speedUpButton),          Active(p.remainingTimeGroup)};
 }
+// Each unlock row as its picture and text: the name of the row's own picture (one of the view's
+// kinds), "icon" for another one (a technology's), "none" for none.
 std::vector<std::string> UnlockLabels(const FortressUpgradePopupView& p) {
   std::vector<std::string> labels;
-  for (const auto& [item, view] : p.unlockListView->Views()) labels.push_back(TextOf(view->label));
+  for (const auto& [item, view] : p.unlockListView->Views()) {
+    const auto& shown = view->icon->GetSprite();
+    std::string picture = shown == nullptr ? "none" : "icon";
+    for (const auto* own : {&view->deckSlot, &view->harbour, &view->champion, &view->unit, &view->territorySlot})
+      if (shown != nullptr && shown == *own) picture = shown->Name;
+    EXPECT_EQ(Active(view->icon), shown != nullptr);
+    labels.push_back(picture + " " + TextOf(view->label));
+  }
   return labels;
 }
+// Each requirement row as its sign ("met", "unmet") and text; the sign and the text take the sign's colour.
 std::vector<std::string> RequirementLabels(const FortressUpgradePopupView& p) {
   std::vector<std::string> labels;
   for (const auto& [item, view] : p.requirementsListView->Views()) {
-    labels.push_back(TextOf(view->icon) + " " + TextOf(view->label));
-    EXPECT_EQ(view->label->GetColor(), item.IsRequirementAccepted() ? view->isAvaliableColor.Get() : view->isNotAvaliableColor.Get());
+    const auto& sign = view->icon->GetSprite();
+    labels.push_back(std::string(sign == nullptr ? "none" : sign == view->isAvaliableSign ? "met" : sign == view->isNotAvaliableSign ? "unmet" : "other") + " " +
+                     TextOf(view->label));
+    const auto colour = item.IsRequirementAccepted() ? view->isAvaliableColor.Get() : view->isNotAvaliableColor.Get();
+    EXPECT_EQ(view->label->GetColor(), colour);
+    EXPECT_EQ(view->icon->GetColor(), colour);
   }
   return labels;
 }
@@ -359,29 +373,29 @@ TEST(FortressUpgradePopup, ShowsTheNextLevelByState) {
       {"requirements met",
        0, true, false,
        {"Upgrade the fortress to level 2", "Level 1", "+50", "+1", true, true, false, false, false, true, false, false},
-       {"Land slots: +1", "Fishing", "Sailing"},
-       {"\u2714 Sailing", "\u2716 Gold bars", "\u2716 Hammers"}},
+       {"popups/territory_slot Land slots: +1", "icon Fishing", "icon Sailing"},
+       {"met Sailing", "unmet Gold bars", "unmet Hammers"}},
       {"Sailing missing",
        0, false, false,
        {"Upgrade the fortress to level 2", "Level 1", "+50", "+1", true, false, true, true, false, true, false, false},
-       {"Land slots: +1", "Fishing", "Sailing"},
-       {"\u2716 Sailing", "\u2716 Gold bars", "\u2716 Hammers"}},
+       {"popups/territory_slot Land slots: +1", "icon Fishing", "icon Sailing"},
+       {"unmet Sailing", "unmet Gold bars", "unmet Hammers"}},
       {"upgrading",
        0, true, true,
        {"Upgrade the fortress to level 2", "Level 1", "+50", "+1", false, false, false, false, false, false, true, true},
-       {"Land slots: +1", "Fishing", "Sailing"},
+       {"popups/territory_slot Land slots: +1", "icon Fishing", "icon Sailing"},
        {}},
       // The harbour's next level needs fortress level 2, the one after this.
       {"level 1: the harbour's upgrade opens",
        1, true, false,
        {"Upgrade the fortress to level 3", "Level 2", "+250", "+2", true, true, false, false, false, true, false, false},
-       {"Land slots: +2", "Unlocks harbour upgrades"},
-       {"\u2716 Gold bars"}},
+       {"popups/territory_slot Land slots: +2", "menu/harbour Unlocks harbour upgrades"},
+       {"unmet Gold bars"}},
       {"the last level",
        2, true, false,
        {"Upgrade the fortress to level 4", "Level 3", "+0", "+0", true, false, true, false, true, true, false, false},
        {},
-       {"\u2716 Gold bars"}},
+       {"unmet Gold bars"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -472,12 +472,13 @@ TEST(JourneyRewardPopup, ShowsEachStarsGroupMarkAndBarByTheResult) {
       EXPECT_EQ(group->Rows().size(), i == 2 ? 2u : 1u);
       const auto* mark = bar->rewardItems[i];
       EXPECT_EQ(mark->currentState, c.States[i]);
+      EXPECT_EQ(mark->icon->GetSprite(), c.States[i] == S::Claimed ? mark->claimedIcon : c.States[i] == S::Avaliable ? mark->avaliableIcon : mark->lockedIcon);
       EXPECT_EQ(mark->requiredScoresLabel->Text(), std::to_string(500 + 300 * i + (i == 2 ? 100 : 0)));
       for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Active(mark->starsContainers[k]), k == i);
       // Container i's stars (images 0, 1-2, 3-5) are lit once the level has that many.
       const std::size_t first = i == 0 ? 0 : i == 1 ? 1 : 3;
       for (std::size_t k = first; k <= first + i; ++k) {
-        EXPECT_EQ(mark->stars[k]->GetColor(), c.Result->Star > static_cast<int>(i) ? mark->enabledStar.Get() : mark->disabledStar.Get());
+        EXPECT_EQ(mark->stars[k]->GetSprite(), c.Result->Star > static_cast<int>(i) ? mark->enabledStar : mark->disabledStar);
       }
       EXPECT_EQ(bar->HandleShown(i), c.Handles[i]);
       if (c.Handles[i]) EXPECT_EQ(bar->scoreLabels[i]->Text(), std::to_string(c.Score));

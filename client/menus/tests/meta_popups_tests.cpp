@@ -107,8 +107,9 @@ TEST(JourneyLeaderboardPopup, ShowsTheRealServersRowsAsTheyArriveAndClosesItself
     EXPECT_EQ(rows[1].second->userNameText->Text(), "YOU");
     EXPECT_EQ(rows[1].second->userNameText->GetColor(), rows[1].second->yourselfColor.Get());
     EXPECT_EQ(rows[1].second->userScore->Text(), "700");
-    EXPECT_EQ(popup->stars[0]->GetColor(), popup->StarOn.Get());
-    EXPECT_EQ(popup->stars[1]->GetColor(), popup->StarOff.Get());
+    ASSERT_NE(popup->StarOn, nullptr);
+    EXPECT_EQ(popup->stars[0]->GetSprite(), popup->StarOn);
+    EXPECT_EQ(popup->stars[1]->GetSprite(), popup->StarOff);
     // The close button hides the topmost popup: the board itself.
     b.m.Press(popup->closeButton);
     b.m.Frames(1);
@@ -138,6 +139,7 @@ struct UnlockCase {
   const char* ShownName;  // null: the name is hidden
   const char* Level;      // null: the level badge is hidden
   bool RankBlock;
+  const char* Picture = nullptr;  // the building's picture; null: not a building
 };
 
 // Shows the record as the lobby popup queue does and answers the popup.
@@ -168,10 +170,10 @@ TEST(UnlockStuffPopup, ShowsTheFirstGainOfTheRecordInItsLook) {
        "Technology researched!", "Fishing", nullptr, false},
       {"a tribe", make([](UnlockStuff& s) { s.Tribe = TribesEnum::Persians; }), "New tribe", "Persians", nullptr, false},
       {"a rank", make([](UnlockStuff& s) { s.Rank = static_cast<RankIdEnum>(3); }), "Rank up!", nullptr, nullptr, true},
-      {"the fortress at stored level 1", make([](UnlockStuff& s) { s.NewFortressLevel = 1; }), "Level up!", "Fortress", "Lv.2", false},
+      {"the fortress at stored level 1", make([](UnlockStuff& s) { s.NewFortressLevel = 1; }), "Level up!", "Fortress", "Lv.2", false, "menu/fortress"},
       {"fortress 0 and harbour 1: the harbour", make([](UnlockStuff& s) { s.NewHarbourLevel = 1; }), "Level up!", "Harbour", "Lv.2",
-       false},
-      {"the ship", make([](UnlockStuff& s) { s.NewShipLevel = 2; }), "Level up!", "Ship", "Lv.3", false},
+       false, "menu/harbour"},
+      {"the ship", make([](UnlockStuff& s) { s.NewShipLevel = 2; }), "Level up!", "Ship", "Lv.3", false, "popups/ship"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -186,6 +188,12 @@ TEST(UnlockStuffPopup, ShowsTheFirstGainOfTheRecordInItsLook) {
     EXPECT_EQ(Active(popup->lvlBadge), c.Level != nullptr);
     if (c.Level != nullptr) EXPECT_EQ(popup->lvl->Text(), c.Level);
     if (c.RankBlock) EXPECT_EQ(popup->rankLevel->Text(), "3");
+    if (c.Picture != nullptr) {
+      // A building's level shows the building's picture.
+      ASSERT_NE(popup->icon->GetSprite(), nullptr);
+      EXPECT_EQ(popup->icon->GetSprite()->Name, c.Picture);
+      EXPECT_TRUE(Active(popup->icon));
+    }
   }
 }
 
