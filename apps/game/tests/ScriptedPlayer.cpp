@@ -522,6 +522,18 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
     }
   }
   if (done_) return;
+  // The checked templates go on the frame after the one that made them, whatever else is on the
+  // screen by then: the run ends with them.
+  if (!checkedViews_.empty()) {
+    const EntryViews* entry = CurrentEntryViews();
+    for (auto* view : checkedViews_) {
+      view->Unbind();
+      entry->Pool->ReleaseView(*view);
+    }
+    checkedViews_.clear();
+    done_ = true;
+    return;
+  }
   // In the match and its results: the menus' road is walked, not escaped from.
   const bool inMatch = flow.Play().Playing.Get() || flow.Views().IsShown(ViewType::Game_BattleResultsScreen);
   if (plan_.Escapes && (inMatch || escapeDown_)) {
@@ -858,6 +870,9 @@ void ScriptedPlayer::CheckTemplates() {
     names.push_back(std::filesystem::relative(file.path(), root).replace_extension().generic_string());
   }
   std::sort(names.begin(), names.end());
+  const auto began = std::chrono::steady_clock::now();
+  std::cerr << "play-test: the template check starts "
+            << std::chrono::duration<double>(began - lastChange_).count() << " s into the phase\n";
   for (const auto& name : names) {
     Common::Quarn::Bind::BindableMono<>* view = nullptr;
     try {
@@ -874,6 +889,8 @@ void ScriptedPlayer::CheckTemplates() {
       if (view != nullptr) checkedViews_.push_back(view);
     }
   }
+  std::cerr << "play-test: " << figures_.TemplatesChecked << " templates made and bound in "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << " s\n";
 }
 
 // ---- the menus: the intro, the main menu's lands page, the game preferences, the tribes
@@ -1772,6 +1789,17 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   if (state != CorePlayState::PlaningPhase) return false;
   if (figures_.ResumedAtTurn < 0 && plan_.ExpectResume) figures_.ResumedAtTurn = turn;
 
+  // The template check needs no view of the map: it runs at once, without the start's shot and
+  // zoom, whose hundreds of frames only stretch the phase on a loaded machine.
+  if (plan_.CheckTemplates) {
+    // Made and bound on one frame, let go of after the next one drew them (AfterFrame). Making
+    // every template at once is the check's own work, not the game's: the frames that make, draw
+    // and let go of them are not measured.
+    unmeasured_ = 3;
+    CheckTemplates();
+    if (checkedViews_.empty()) done_ = true;
+    return true;
+  }
   // The first planning phase as the match opens it, once the camera has come to rest (before the
   // map is zoomed out below).
   if (!shotStart_) {
@@ -1799,25 +1827,6 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     }
     zoomed_ = true;
     wait_ = 20;
-    return true;
-  }
-  if (plan_.CheckTemplates) {
-    // Made and bound on one frame, let go of after the next one drew them.
-    if (checkedViews_.empty()) {
-      // Making every template at once is the check's own work, not the game's: the frames that
-      // make, draw and let go of them are not measured.
-      unmeasured_ = 3;
-      CheckTemplates();
-      if (checkedViews_.empty()) done_ = true;
-    } else {
-      const EntryViews* entry = CurrentEntryViews();
-      for (auto* view : checkedViews_) {
-        view->Unbind();
-        entry->Pool->ReleaseView(*view);
-      }
-      checkedViews_.clear();
-      done_ = true;
-    }
     return true;
   }
 
