@@ -12,7 +12,7 @@
 // transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png, and the intro's depth
 // layers as OUT_DIR/intro/<layer>.png. The menus' own pictures (navigation tabs, top bar buttons,
 // the loot sack, the marks by prices and waits: CurrencyMarks.h, the Lands page's chest slots
-// and PvP button: LandsPictures.h) and the loading screen's splash pictures are written as
+// and PvP button: LandsPictures.h, the tiles' and popups' small marks: MenuMarks.h) and the loading screen's splash pictures are written as
 // OUT_DIR/menu/<name>.png,
 // the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png and the match popups' pictures
 // (PopupSigns.h) as OUT_DIR/popups/<name>.png.
@@ -46,6 +46,7 @@
 #include "IntroPictures.h"
 #include "LandsPictures.h"
 #include "MapSigns.h"
+#include "MenuMarks.h"
 #include "Pictures.h"
 #include "PopupSigns.h"
 #include "game_icons/IconTable.h"
@@ -495,7 +496,8 @@ int main(int argc, char** argv) {
       sheetNames.push_back(std::string("menu/") + p.name);
     }
     std::size_t menuPictures = kMenuPictures.size() + kSplashes.size();
-    // The menus' pictures drawn by their own files (the price marks, the Lands page's).
+    // The menus' pictures drawn by their own files (the price marks, the Lands page's, the tiles'
+    // and popups' small marks).
     const auto writeMenu = [&](auto pictures) {
       for (auto& [name, picture] : pictures) {
         WritePng(out / "menu" / (name + ".png"), picture);
@@ -506,6 +508,7 @@ int main(int argc, char** argv) {
     };
     writeMenu(DrawCurrencyMarks(kSize));
     writeMenu(DrawLandsPictures(kSize));
+    writeMenu(DrawMenuMarks(kSize));
 
     // The match HUD's pictures, under hud/.
     int hudPictures = 0;

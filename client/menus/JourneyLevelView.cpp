@@ -74,10 +74,10 @@ void JourneyLevelView::Refresh() {
   Show(chestImage, unclaimed);
   Show(chestGlow, unclaimed && availableToClaim);
   if (chestImage != nullptr) {
-    chestImage->SetColor(availableToClaim || result->ClaimedRewardForStars == 0 ? chestClosed.Get() : chestOpen.Get());
+    chestImage->SetSprite(availableToClaim || result->ClaimedRewardForStars == 0 ? chestClosed : chestOpen);
   }
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (stars[i] != nullptr) stars[i]->SetColor(static_cast<std::int32_t>(i) < result->Star ? starOn.Get() : starOff.Get());
+    if (stars[i] != nullptr) stars[i]->SetSprite(static_cast<std::int32_t>(i) < result->Star ? starOn : starOff);
   }
   Focus();
 }

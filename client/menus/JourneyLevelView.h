@@ -18,6 +18,7 @@
 #include "menus/JourneyFocusAnimator.h"
 #include "menus/MenuRecord.h"
 #include "model/meta_types/Journey.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -27,19 +28,19 @@ namespace Torvane::Quarn::View::Menu::Journey {
 #define TORVANE_JOURNEY_LEVEL_VIEW_LINKS(L)                                    \
   L(Platform::UI::Button, button)                                              \
   L(Platform::UI::Label, label)                                                \
-  L(Platform::Templates::ListOf<Platform::UI::Label>, stars)                   \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, stars)                   \
   L(Platform::UI::Button, chest)                                               \
   L(Platform::UI::Image, activeBackground)                                     \
   L(Platform::UI::Image, finishedBackground)                                   \
   L(Platform::UI::Image, blockedBackground)                                    \
-  L(Platform::UI::Label, iconActive)                                           \
-  L(Platform::UI::Label, iconBlocked)                                          \
+  L(Platform::UI::Image, iconActive)                                           \
+  L(Platform::UI::Image, iconBlocked)                                          \
   L(Platform::UI::Image, chestGlow)                                            \
-  L(Platform::UI::Label, chestImage)                                           \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, starOn)     \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, starOff)    \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestClosed) \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestOpen)  \
+  L(Platform::UI::Image, chestImage)                                           \
+  L(Platform::Templates::StoredSprite, starOn)                                 \
+  L(Platform::Templates::StoredSprite, starOff)                                \
+  L(Platform::Templates::StoredSprite, chestClosed)                            \
+  L(Platform::Templates::StoredSprite, chestOpen)                              \
   L(Platform::Templates::Stored<std::string>, levelId)                         \
   L(Platform::Templates::Stored<std::string>, levelDescriptionKey)             \
   L(Platform::Templates::Stored<std::int32_t>, index)                          \

@@ -35,16 +35,16 @@ void Level(TemplateObject& content, const std::string& id, int index, const std:
   Kit::Fill(Kit::Stretch(level, "FinishedBackground"), kFinished);
   Kit::Fill(Kit::Stretch(level, "BlockedBackground"), kBlocked);
   Kit::Label(level, "Number", std::to_string(index), 52, Kit::kText, {kLevelSize, 70}, {0, 8});
-  Kit::Label(level, "IconActive", "\u2694", 26, Kit::kAmber, {40, 36}, {-40, 40});
-  Kit::Label(level, "IconBlocked", "\u2716", 44, Kit::kMuted, {kLevelSize, 70}, {0, 8});
+  Kit::Picture(Kit::Centered(level, "IconActive", {36, 36}, {-40, 40}), "menu/journey_swords");
+  Kit::Picture(Kit::Centered(level, "IconBlocked", {60, 60}, {0, 8}), "popups/reward_locked");
   auto& stars = Kit::Rect(level, "Stars", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {kLevelSize, 36}, {0, 4});
-  for (int i = 0; i < 3; ++i) Kit::Label(stars, "Star" + std::to_string(i), "\u2605", 30, Kit::kMuted, {36, 36}, {-38.0f + 38.0f * i, 0});
+  for (int i = 0; i < 3; ++i) Kit::Picture(Kit::Centered(stars, "Star" + std::to_string(i), {34, 34}, {-38.0f + 38.0f * i, 0}), "popups/star_off");
   // The chest is a button of its own over the level's corner: it opens the star rewards.
   auto& chest = Kit::Centered(level, "Chest", {48, 48}, {kLevelSize / 2, kLevelSize / 2});
   Kit::Fill(chest, {0, 0, 0, 0}, true);
   chest.With<T::ButtonData>();
   Kit::Fill(Kit::Stretch(chest, "Glow", {-8, -8}), kGlow);
-  Kit::Label(chest, "Image", "\u25A3", 40, Kit::kAmber, {48, 48});
+  Kit::Picture(Kit::Stretch(chest, "Image"), "menu/chest_battle");
   // The chest pulses while a reward can be claimed.
   chest.With<J::JourneyFocusAnimatorData>();
 
@@ -62,10 +62,10 @@ void Level(TemplateObject& content, const std::string& id, int index, const std:
   v.chestGlow = At(p + "Chest/Glow");
   v.chestImage = At(p + "Chest/Image");
   v.animator = At(p + "Chest");
-  v.starOn = Kit::kAmber;
-  v.starOff = Color{0.3f, 0.33f, 0.4f, 1};
-  v.chestClosed = Kit::kAmber;
-  v.chestOpen = Kit::kMuted;
+  v.starOn = "popups/star_on";
+  v.starOff = "popups/star_off";
+  v.chestClosed = "menu/chest_battle";
+  v.chestOpen = "menu/journey_chest_open";
   v.levelId = id;
   v.levelDescriptionKey = nameKey;
   v.index = index;

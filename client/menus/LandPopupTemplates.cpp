@@ -161,7 +161,7 @@ TemplateObject NoRaidUnitsInDeckPopup() {
 // A compared figure: the row's caption and value, and the arrow beside the value.
 void ComparedRow(TemplateObject& card, const std::string& name, const std::string& english, const std::string& key, float y) {
   Row(card, name, english, key, y);
-  Kit::Label(card.Children.back(), "Arrow", "\u25BC", 20, Kit::kMuted, {30, 36}, {70, 0});
+  Kit::Picture(Kit::Centered(card.Children.back(), "Arrow", {26, 26}, {70, 0}), "menu/arrow_down").Color = Kit::kMuted;
 }
 
 // The weakest land against the won match's base.
@@ -203,6 +203,9 @@ TemplateObject LandReplacingPopup() {
   v.hammerGenerationArrow = At("Card/Hammers/Arrow");
   v.backButton = At("Card/BackButton");
   v.replaceButton = At("Card/ReplaceButton");
+  // The arrows are white, for the view to tint.
+  v.arrowPositive = "menu/arrow_up";
+  v.arrowNegative = "menu/arrow_down";
   return root;
 }
 

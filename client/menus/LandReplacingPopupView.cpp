@@ -12,6 +12,7 @@
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "rules/lands/LandStateConvertor.h"
 #include "ui_toolkit/view/Views.h"
@@ -77,11 +78,11 @@ void LandReplacingPopupView::OnBind() {
   Compare(*landForReplacing, won);
 }
 
-void LandReplacingPopupView::ShowFigure(Platform::UI::Label* value, Platform::UI::Label* arrow, int oldValue, int newValue) {
+void LandReplacingPopupView::ShowFigure(Platform::UI::Label* value, Platform::UI::Image* arrow, int oldValue, int newValue) {
   Popups::SetText(value, std::to_string(std::max(oldValue, newValue)));
   if (arrow == nullptr) return;
   const bool better = oldValue < newValue;
-  arrow->SetText(better ? arrowPositive : arrowNegative);
+  arrow->SetSprite(better ? arrowPositive : arrowNegative);
   arrow->SetColor(better ? colorPositive : colorNegative);
 }
 

@@ -15,6 +15,7 @@
 #include "menus/MenuRecord.h"
 #include "meta_files/LandsFile.h"
 #include "platform/Color.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -24,7 +25,6 @@ class CorePlay;
 
 namespace Torvane::Quarn::View::Menus {
 
-// The arrows are glyph labels: their text is the arrow, their colour its tint.
 #define TORVANE_LAND_REPLACING_POPUP_VIEW_LINKS(L) \
   L(Platform::UI::Label, playerRankForReplacing)   \
   L(Platform::UI::Label, playerNewRank)            \
@@ -36,22 +36,22 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::UI::Label, hammerGeneration)         \
   L(Platform::UI::Label, storageGold)              \
   L(Platform::UI::Label, storageHammer)            \
-  L(Platform::UI::Label, totalCitiesArrow)         \
-  L(Platform::UI::Label, unitLimitsArrow)          \
-  L(Platform::UI::Label, armyCampsArrow)           \
-  L(Platform::UI::Label, castlesArrow)             \
-  L(Platform::UI::Label, goldGenerationArrow)      \
-  L(Platform::UI::Label, hammerGenerationArrow)    \
+  L(Platform::UI::Image, totalCitiesArrow)         \
+  L(Platform::UI::Image, unitLimitsArrow)          \
+  L(Platform::UI::Image, armyCampsArrow)           \
+  L(Platform::UI::Image, castlesArrow)             \
+  L(Platform::UI::Image, goldGenerationArrow)      \
+  L(Platform::UI::Image, hammerGenerationArrow)    \
   L(Platform::UI::Button, backButton)              \
-  L(Platform::UI::Button, replaceButton)
+  L(Platform::UI::Button, replaceButton)          \
+  L(Platform::Templates::StoredSprite, arrowPositive) \
+  L(Platform::Templates::StoredSprite, arrowNegative)
 class LandReplacingPopupView final : public ::Common::Quarn::Bind::BindableMono<MatchClient::CorePlay*> {
  public:
   LandReplacingPopupView();
   ~LandReplacingPopupView() override;
   TORVANE_VIEW_LINKS(TORVANE_LAND_REPLACING_POPUP_VIEW_LINKS)
 
-  std::string arrowPositive = "\u25B2";
-  std::string arrowNegative = "\u25BC";
   Platform::Color colorPositive{0.45f, 0.85f, 0.45f, 1};
   Platform::Color colorNegative{0.95f, 0.35f, 0.3f, 1};
   // The land the won base would take the place of; null when there is none.
@@ -66,7 +66,7 @@ class LandReplacingPopupView final : public ::Common::Quarn::Bind::BindableMono<
 
  private:
   void Compare(const CommonsEntity::Lands::LandModel& old, const CommonsEntity::Lands::LandModel& won);
-  void ShowFigure(Platform::UI::Label* value, Platform::UI::Label* arrow, int oldValue, int newValue);
+  void ShowFigure(Platform::UI::Label* value, Platform::UI::Image* arrow, int oldValue, int newValue);
   void Replace();
 };
 

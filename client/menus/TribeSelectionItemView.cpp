@@ -107,8 +107,8 @@ void TribeSelectionItemView::ShowBadge() {
   Show(notificationBackgroundImage, shown);
   if (!shown) return;
   const bool selectedMark = opened && IsPlayersTribe();
-  Popups::SetText(notificationIconGlyph, selectedMark ? selectedNotificationIcon : canNotBuyNotificationIcon);
   if (notificationIconImage != nullptr) {
+    notificationIconImage->SetSprite(selectedMark ? selectedNotificationIcon : canNotBuyNotificationIcon);
     notificationIconImage->SetColor(selectedMark ? normalNotificationIconColor : canBuyNotificationIconColor);
   }
 }

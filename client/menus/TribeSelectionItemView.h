@@ -9,6 +9,7 @@
 #include "menus/MenuRecord.h"
 #include "menus/TribeSelectionItem.h"
 #include "platform/Color.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -22,17 +23,17 @@ namespace Torvane::Quarn::View {
   L(Platform::UI::Image, backgroundImage)                \
   L(Platform::UI::Image, notificationBackgroundImage)    \
   L(Platform::UI::Image, notificationIconImage)          \
-  L(Platform::UI::Label, notificationIconGlyph)          \
-  L(Platform::UI::Button, selectionObject)
+  L(Platform::UI::Button, selectionObject)               \
+  L(Platform::Templates::StoredSprite, canBuyNotificationIcon)    \
+  L(Platform::Templates::StoredSprite, canNotBuyNotificationIcon) \
+  L(Platform::Templates::StoredSprite, selectedNotificationIcon)
 class TribeSelectionItemView final : public ::Common::Quarn::Bind::BindableMono<std::shared_ptr<TribeSelectionItem>> {
  public:
   TribeSelectionItemView();
   ~TribeSelectionItemView() override;
   TORVANE_VIEW_LINKS(TORVANE_TRIBE_SELECTION_ITEM_VIEW_LINKS)
 
-  // The badge's glyphs and colours and the backgrounds stand for the look's sprites.
-  std::string selectedNotificationIcon = "\u2714";
-  std::string canNotBuyNotificationIcon = "\u2716";
+  // The badge's tints; the backgrounds' colours stand for the look's sprites.
   Platform::Color normalNotificationIconColor{0.96f, 0.72f, 0.22f, 1};
   Platform::Color canBuyNotificationIconColor{0.86f, 0.24f, 0.2f, 1};
   Platform::Color normalBackgroundImage{0.2f, 0.24f, 0.33f, 1};

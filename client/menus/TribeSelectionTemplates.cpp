@@ -37,9 +37,7 @@ TemplateObject Item() {
   Kit::ShrinkToFit(Kit::Label(root, "Name", "", 18, Kit::kText, {104, 30}, {0, -56}), 12);
   auto& badgeBack = Kit::Rect(root, "BadgeBack", {1, 1}, {1, 1}, {0.5f, 0.5f}, {32, 32}, {-6, -6});
   Kit::Fill(badgeBack, Kit::kPanel);
-  auto& badge = Kit::Centered(badgeBack, "Badge", {26, 26});
-  Kit::Fill(badge, Kit::kAmber);
-  Kit::Text(Kit::Stretch(badge, "Glyph"), "", 18, Kit::kInk);
+  Kit::Picture(Kit::Centered(badgeBack, "Badge", {26, 26}), "popups/requirement_unmet");
   auto& button = Kit::Stretch(root, "Button");
   Kit::Fill(button, kClear, true);
   button.With<T::ButtonData>();
@@ -51,8 +49,11 @@ TemplateObject Item() {
   v.backgroundImage = At("Background");
   v.notificationBackgroundImage = At("BadgeBack");
   v.notificationIconImage = At("BadgeBack/Badge");
-  v.notificationIconGlyph = At("BadgeBack/Badge/Glyph");
   v.selectionObject = At("Button");
+  // The marks are white, for the view to tint.
+  v.canBuyNotificationIcon = "icons/tribalCoins";
+  v.canNotBuyNotificationIcon = "popups/requirement_unmet";
+  v.selectedNotificationIcon = "popups/requirement_met";
   return root;
 }
 

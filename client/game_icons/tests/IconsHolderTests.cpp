@@ -295,6 +295,7 @@ TEST(TemplatePictures, EveryPictureATemplateNamesWasDrawn) {
   }
   for (const char* name : {"menu/tab_shop", "menu/settings", "menu/sack", "menu/splash_landscape", "menu/splash_raid", "hud/redBg", "hud/lostCityIcon", "hud/phase_plan", "hud/phase_combat", "hud/class_soldier",
                            "menu/chest_slot_claim", "menu/chest_arcane", "menu/pvp_invitation", "menu/pvp_button_notified", "menu/hourglass",
+                           "menu/journey_chest_open", "menu/arrow_up",
                            "popups/requirement_met", "popups/territory_slot", "popups/reward_workshop", "popups/ship"})
     EXPECT_EQ(named.count(name), 1u) << name << " is in no template";
   for (const std::string& name : named) EXPECT_TRUE(fs::is_regular_file(textures / (name + ".png"))) << name;

@@ -244,11 +244,11 @@ TEST(JourneyPage, EachLevelShowsItsStateStarsAndChest) {
     EXPECT_EQ(Active(first->label), !c.FirstFinished);
     EXPECT_FALSE(Active(first->blockedBackground));
     EXPECT_EQ(first->label->Text(), "1");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(first->stars[i]->GetColor(), i < c.StarsOn ? first->starOn.Get() : first->starOff.Get()) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(first->stars[i]->GetSprite(), i < c.StarsOn ? first->starOn : first->starOff) << i;
     EXPECT_EQ(Active(first->chest), c.Chest);
     EXPECT_EQ(Active(first->chestGlow), c.Glow);
     EXPECT_EQ(first->availableToClaim, c.Glow);
-    EXPECT_EQ(first->chestImage->GetColor(), c.ClosedPicture ? first->chestClosed.Get() : first->chestOpen.Get());
+    EXPECT_EQ(first->chestImage->GetSprite(), c.ClosedPicture ? first->chestClosed : first->chestOpen);
     // The chest's focus pulse runs exactly while a reward can be claimed.
     ASSERT_NE(first->animator, nullptr);
     EXPECT_EQ(first->animator->IsFocused(), c.Glow);
@@ -538,7 +538,7 @@ TEST(JourneyRewardPopup, TheChestsClaimIsPaidByTheRealServerAndClosesThePopup) {
     EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_JourneyRewardPopup));
     EXPECT_TRUE(Active(level->chest));
     EXPECT_FALSE(Active(level->chestGlow));
-    EXPECT_EQ(level->chestImage->GetColor(), level->chestOpen.Get());
+    EXPECT_EQ(level->chestImage->GetSprite(), level->chestOpen);
     // The claimed level's chest stops pulsing and stands at its own size again.
     EXPECT_FALSE(level->animator->IsFocused());
     b.m.Frames(3);

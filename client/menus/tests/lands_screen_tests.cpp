@@ -552,7 +552,7 @@ TEST(LandsBoardScreen, TheReplacingPopupPutsTheWonBaseInTheWeakestLandsPlace) {
     EXPECT_EQ(popup->totalCities->Text(), "0");
     for (const auto* arrow : {popup->totalCitiesArrow, popup->unitLimitsArrow, popup->armyCampsArrow, popup->castlesArrow,
                               popup->goldGenerationArrow, popup->hammerGenerationArrow}) {
-      EXPECT_EQ(arrow->Text(), popup->arrowNegative);
+      EXPECT_EQ(arrow->GetSprite(), popup->arrowNegative);
       EXPECT_EQ(arrow->GetColor(), popup->colorNegative);
     }
     b.m.ExpectMatchesStored("land-popup-replacing");

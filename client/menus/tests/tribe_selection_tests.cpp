@@ -214,17 +214,20 @@ TEST(TribeSelection, ListsTheSettingsTribesThenTheTribesToComeWithThePlayersTrib
     TribesEnum Tribe;
     const char* Name;
     bool Frame, Badge;
-    const char* Glyph;
+    bool SelectedMark;
   };
-  for (const Look& c : {Look{TribesEnum::Persians, "Persians", true, true, "\u2714"}, Look{TribesEnum::Europeans, "Europeans", false, true, "\u2716"},
-                        Look{TribesEnum::Japanese, "Japanese", false, false, ""}, Look{TribesEnum::Tribal, "Tribal", false, true, "\u2716"},
-                        Look{TribesEnum::Non, "New tribe", false, false, ""}}) {
+  for (const Look& c : {Look{TribesEnum::Persians, "Persians", true, true, true}, Look{TribesEnum::Europeans, "Europeans", false, true, false},
+                        Look{TribesEnum::Japanese, "Japanese", false, false, false}, Look{TribesEnum::Tribal, "Tribal", false, true, false},
+                        Look{TribesEnum::Non, "New tribe", false, false, false}}) {
     SCOPED_TRACE(c.Name);
     auto& tile = b.Tile(screen, c.Tribe);
     EXPECT_EQ(tile.underButtonText->Text(), c.Name);
     EXPECT_EQ(Active(tile.selectionImage), c.Frame);
     EXPECT_EQ(Active(tile.notificationIconImage), c.Badge);
-    if (c.Badge) EXPECT_EQ(tile.notificationIconGlyph->Text(), c.Glyph);
+    if (c.Badge) {
+      EXPECT_EQ(tile.notificationIconImage->GetSprite(), c.SelectedMark ? tile.selectedNotificationIcon : tile.canNotBuyNotificationIcon);
+      EXPECT_EQ(tile.notificationIconImage->GetColor(), c.SelectedMark ? tile.normalNotificationIconColor : tile.canBuyNotificationIconColor);
+    }
     EXPECT_EQ(tile.selectionObject->Interactable, c.Tribe != TribesEnum::Non);
   }
   EXPECT_EQ(b.Tile(screen, TribesEnum::Non).inButtonText->Text(), "Coming soon");
