@@ -157,6 +157,8 @@ Canvas BareChest(int size, int tier) {
   return c;
 }
 
+}  // namespace
+
 // A button's background: a dark rim round the colour, which shades from light at the top to deep
 // at the bottom, a light bevel along the upper edge and a faint gloss over the upper half.
 Canvas Panel(int w, int h, std::uint32_t hex) {
@@ -171,8 +173,6 @@ Canvas Panel(int w, int h, std::uint32_t hex) {
   FillShape(c, [=](float x, float y) { return inner(x, y) && y < fh * 0.45f; }, Plain(Hex(0xFFFFFF)), 0.06f);
   return c;
 }
-
-}  // namespace
 
 std::vector<LandsPicture> DrawLandsPictures(int size) {
   std::vector<LandsPicture> out;

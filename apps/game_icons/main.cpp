@@ -15,7 +15,7 @@
 // and PvP button: LandsPictures.h, the tiles' and popups' small marks: MenuMarks.h) and the loading screen's splash pictures are written as
 // OUT_DIR/menu/<name>.png,
 // the match HUD's pictures (HudPictures.h) as OUT_DIR/hud/<name>.png and the match popups' pictures
-// (PopupSigns.h) as OUT_DIR/popups/<name>.png.
+// (PopupSigns.h, the unlock popup's header bands: PopupHeaders.h) as OUT_DIR/popups/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
@@ -48,6 +48,7 @@
 #include "MapSigns.h"
 #include "MenuMarks.h"
 #include "Pictures.h"
+#include "PopupHeaders.h"
 #include "PopupSigns.h"
 #include "game_icons/IconTable.h"
 #include "ui_toolkit/utils/Textures.h"
@@ -536,7 +537,9 @@ int main(int argc, char** argv) {
       sheetNames.push_back(std::string("popups/") + p.name);
       ++popupPictures;
     }
-    for (auto& [name, picture] : DrawPopupSigns(kSize)) {
+    std::vector<PopupPicture> popupDrawn = DrawPopupSigns(kSize);
+    for (auto& header : DrawPopupHeaders()) popupDrawn.push_back(std::move(header));
+    for (auto& [name, picture] : popupDrawn) {
       WritePng(out / "popups" / (name + ".png"), picture);
       drawn.push_back(std::move(picture));
       sheetNames.push_back("popups/" + name);

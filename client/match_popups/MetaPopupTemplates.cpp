@@ -110,7 +110,14 @@ TemplateObject Leaderboard() {
 TemplateObject UnlockedStuff() {
   auto root = MetaPopupTemplates::PopupRoot("UnlockedStuffPopup");
   auto& card = MetaPopupTemplates::Card(root, {560, 460});
-  MetaPopupTemplates::Header(card, "");
+  // The header shows its case's drawn band (560 x 64, the card's width), untinted; the level-up
+  // band until the view picks one.
+  for (auto& component : MetaPopupTemplates::Header(card, "").Components) {
+    if (auto* band = dynamic_cast<T::ImageData*>(component.get())) {
+      band->Color = Color{1, 1, 1, 1};
+      band->Sprite = "popups/header_level_up";
+    }
+  }
   MetaPopupTemplates::CloseButton(card);
   // The middle: the icon block (the icon, the level badge) or the rank.
   auto& iconLayout = Kit::Centered(card, "IconLayout", {200, 160}, {0, 90});
@@ -145,9 +152,9 @@ TemplateObject UnlockedStuff() {
   v.fortressSprite = "menu/fortress";
   v.harbourSprite = "menu/harbour";
   v.shipSprite = "popups/ship";
-  v.headerTechColor = Color{0.35f, 0.6f, 0.85f, 1};
-  v.headerChampionColor = Kit::kAmber;
-  v.headerLevelUpColor = Kit::kGreen;
+  v.headerTechSprite = "popups/header_tech";
+  v.headerChampionSprite = "popups/header_champion";
+  v.headerLevelUpSprite = "popups/header_level_up";
   return root;
 }
 

@@ -55,7 +55,7 @@ void UnlockStuffPopupView::OnBind() {
   const auto* icons = PopupContext::Icons();
   if (stuff.Champion != UnitTypeEnum::None) {
     const std::string name(::Common::IO::Serialize::EnumName(stuff.Champion));
-    ShowIconBlock("TXT_NEW_CHAMPTION_UNLOCK", headerChampionColor.Get(), Local(EnumKey(name)));
+    ShowIconBlock("TXT_NEW_CHAMPTION_UNLOCK", headerChampionSprite, Local(EnumKey(name)));
     if (icons != nullptr) SetIcon(icon, icons->GetUnitIcon(stuff.Champion));
     ShowDescription(ViewsUtils::GetLocalizedValueDescription(name));
   } else if (stuff.Technology != TechnologyEnum::None) {
@@ -66,11 +66,11 @@ void UnlockStuffPopupView::OnBind() {
     const auto& meta = presets != nullptr ? presets->MetaGameSettings.Get() : nullptr;
     const auto* settings = meta != nullptr ? meta->Technologies.Find(stuff.Technology) : nullptr;
     if (settings != nullptr && *settings != nullptr && (*settings)->NameKey) shown = Local(*(*settings)->NameKey);
-    ShowIconBlock("TXT_TECH_RESEARCHED", headerTechColor.Get(), shown);
+    ShowIconBlock("TXT_TECH_RESEARCHED", headerTechSprite, shown);
     if (icons != nullptr) SetIcon(icon, icons->GetTechnologyTreeElementIcon(stuff.Technology));
     ShowDescription(ViewsUtils::GetLocalizedTechValueDescription(name));
   } else if (stuff.Tribe != TribesEnum::Non) {
-    ShowIconBlock("TXT_NEW_TRIBE", headerChampionColor.Get(), Local(EnumKey(::Common::IO::Serialize::EnumName(stuff.Tribe))));
+    ShowIconBlock("TXT_NEW_TRIBE", headerChampionSprite, Local(EnumKey(::Common::IO::Serialize::EnumName(stuff.Tribe))));
     if (icons != nullptr) SetIcon(icon, icons->GetTribeIcon(stuff.Tribe));
     Show(descriptionLabel, false);
   } else if (stuff.Rank != RankIdEnum::None) {
@@ -78,7 +78,7 @@ void UnlockStuffPopupView::OnBind() {
     Show(rankLayout, true);
     Show(nameLabel, false);
     Show(descriptionLabel, false);
-    if (headerImage != nullptr) headerImage->SetColor(headerLevelUpColor.Get());
+    ShowHeader(headerLevelUpSprite);
     SetText(title, Local("TXT_RANKUP"));
     SetText(rankLevel, std::to_string(static_cast<std::int32_t>(stuff.Rank)));
   } else if (stuff.NewFortressLevel >= 1) {
@@ -92,14 +92,14 @@ void UnlockStuffPopupView::OnBind() {
 }
 
 // The icon block with the name shown, the level badge hidden (the unlock cases).
-void UnlockStuffPopupView::ShowIconBlock(const std::string& titleKey, const Platform::Color& header, const std::string& name) {
+void UnlockStuffPopupView::ShowIconBlock(const std::string& titleKey, const Platform::UI::SpriteRef& header, const std::string& name) {
   Show(iconLayout, true);
   Show(rankLayout, false);
   Show(lvl, false);
   Show(lvlBadge, false);
   Show(icon, true);
   Show(nameLabel, true);
-  if (headerImage != nullptr) headerImage->SetColor(header);
+  ShowHeader(header);
   SetText(title, Local(titleKey));
   SetText(nameLabel, name);
 }
@@ -112,13 +112,18 @@ void UnlockStuffPopupView::ShowBuilding(const std::string& nameKey, const Platfo
   SetIcon(icon, picture);
   Show(lvl, true);
   Show(lvlBadge, true);
-  if (headerImage != nullptr) headerImage->SetColor(headerLevelUpColor.Get());
+  ShowHeader(headerLevelUpSprite);
   SetText(title, Local("TXT_LEVEL_UP"));
   SetText(nameLabel, Local(nameKey));
   // Levels are stored from 0 and shown from 1, after the level's word and one full stop.
   std::string word = Local("TXT_LVL");
   if (!word.empty() && word.back() == '.') word.pop_back();
   SetText(lvl, word + "." + std::to_string(storedLevel + 1));
+}
+
+// The header band keeps its place and its title whatever it shows; it is drawn untinted.
+void UnlockStuffPopupView::ShowHeader(const Platform::UI::SpriteRef& header) {
+  if (headerImage != nullptr) headerImage->SetSprite(header);
 }
 
 void UnlockStuffPopupView::ShowDescription(const std::string* text) {

@@ -9,13 +9,12 @@
 
 #include "match_popups/PopupRecord.h"
 #include "meta_adapters/UnlockStuff.h"
-#include "platform_templates/StoredValues.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Quarn::View::Popups {
 
-// The header's colours stand for the header pictures; the buildings' pictures show in `icon`.
+// The header shows one of the three header pictures by case; the buildings' pictures show in `icon`.
 #define TORVANE_UNLOCK_STUFF_POPUP_VIEW_LINKS(L)                                        \
   L(Platform::UI::Button, closeButton)                                                  \
   L(Platform::UI::Button, claimButton)                                                  \
@@ -32,9 +31,9 @@ namespace Torvane::Quarn::View::Popups {
   L(PopupSprite, fortressSprite)                                                        \
   L(PopupSprite, harbourSprite)                                                         \
   L(PopupSprite, shipSprite)                                                            \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, headerTechColor)     \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, headerChampionColor) \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, headerLevelUpColor)
+  L(PopupSprite, headerTechSprite)                                                      \
+  L(PopupSprite, headerChampionSprite)                                                  \
+  L(PopupSprite, headerLevelUpSprite)
 class UnlockStuffPopupView final : public ::Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::Adapters::UnlockStuff>> {
  public:
   UnlockStuffPopupView();
@@ -48,7 +47,8 @@ class UnlockStuffPopupView final : public ::Common::Quarn::Bind::BindableMono<st
   void OnBind() override;
 
  private:
-  void ShowIconBlock(const std::string& titleKey, const Platform::Color& header, const std::string& name);
+  void ShowIconBlock(const std::string& titleKey, const Platform::UI::SpriteRef& header, const std::string& name);
+  void ShowHeader(const Platform::UI::SpriteRef& header);
   void ShowBuilding(const std::string& nameKey, const Platform::UI::SpriteRef& picture, std::int32_t storedLevel);
   void ShowDescription(const std::string* text);
 };

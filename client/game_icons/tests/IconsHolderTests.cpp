@@ -280,7 +280,8 @@ TEST_F(Icons, TheRewardViewsGetTheSameSprites) {
 
 // Every picture a stored template names ("Sprite" of an image, a view's sprite fields: the tabs,
 // the top bar, the loot sack, the loading splashes, the chests' hourglass, the HUD's notifications,
-// phase and class marks, the Lands page's chest slots and PvP button, the popups' signs and rewards)
+// phase and class marks, the Lands page's chest slots and PvP button, the popups' signs, rewards and
+// header bands)
 // was drawn by the icon program: a name with no
 // file would show as a blank square.
 TEST(TemplatePictures, EveryPictureATemplateNamesWasDrawn) {
@@ -296,7 +297,8 @@ TEST(TemplatePictures, EveryPictureATemplateNamesWasDrawn) {
   for (const char* name : {"menu/tab_shop", "menu/settings", "menu/sack", "menu/splash_landscape", "menu/splash_raid", "hud/redBg", "hud/lostCityIcon", "hud/phase_plan", "hud/phase_combat", "hud/class_soldier",
                            "menu/chest_slot_claim", "menu/chest_arcane", "menu/pvp_invitation", "menu/pvp_button_notified", "menu/hourglass",
                            "menu/journey_chest_open", "menu/arrow_up",
-                           "popups/requirement_met", "popups/territory_slot", "popups/reward_workshop", "popups/ship"})
+                           "popups/requirement_met", "popups/territory_slot", "popups/reward_workshop", "popups/ship", "popups/header_tech",
+                           "popups/header_champion", "popups/header_level_up"})
     EXPECT_EQ(named.count(name), 1u) << name << " is in no template";
   for (const std::string& name : named) EXPECT_TRUE(fs::is_regular_file(textures / (name + ".png"))) << name;
 }

@@ -139,6 +139,7 @@ struct UnlockCase {
   const char* ShownName;  // null: the name is hidden
   const char* Level;      // null: the level badge is hidden
   bool RankBlock;
+  const char* Header;             // the header band's picture
   const char* Picture = nullptr;  // the building's picture; null: not a building
 };
 
@@ -165,15 +166,15 @@ TEST(UnlockStuffPopup, ShowsTheFirstGainOfTheRecordInItsLook) {
          s.Champion = UnitTypeEnum::Barbarian;
          s.Technology = TechnologyEnum::Fishing;
        }),
-       "New champion unlocked!", "Barbarian", nullptr, false},
+       "New champion unlocked!", "Barbarian", nullptr, false, "popups/header_champion"},
       {"a technology without meta settings: its name", make([](UnlockStuff& s) { s.Technology = TechnologyEnum::Fishing; }),
-       "Technology researched!", "Fishing", nullptr, false},
-      {"a tribe", make([](UnlockStuff& s) { s.Tribe = TribesEnum::Persians; }), "New tribe", "Persians", nullptr, false},
-      {"a rank", make([](UnlockStuff& s) { s.Rank = static_cast<RankIdEnum>(3); }), "Rank up!", nullptr, nullptr, true},
-      {"the fortress at stored level 1", make([](UnlockStuff& s) { s.NewFortressLevel = 1; }), "Level up!", "Fortress", "Lv.2", false, "menu/fortress"},
+       "Technology researched!", "Fishing", nullptr, false, "popups/header_tech"},
+      {"a tribe", make([](UnlockStuff& s) { s.Tribe = TribesEnum::Persians; }), "New tribe", "Persians", nullptr, false, "popups/header_champion"},
+      {"a rank", make([](UnlockStuff& s) { s.Rank = static_cast<RankIdEnum>(3); }), "Rank up!", nullptr, nullptr, true, "popups/header_level_up"},
+      {"the fortress at stored level 1", make([](UnlockStuff& s) { s.NewFortressLevel = 1; }), "Level up!", "Fortress", "Lv.2", false, "popups/header_level_up", "menu/fortress"},
       {"fortress 0 and harbour 1: the harbour", make([](UnlockStuff& s) { s.NewHarbourLevel = 1; }), "Level up!", "Harbour", "Lv.2",
-       false, "menu/harbour"},
-      {"the ship", make([](UnlockStuff& s) { s.NewShipLevel = 2; }), "Level up!", "Ship", "Lv.3", false, "popups/ship"},
+       false, "popups/header_level_up", "menu/harbour"},
+      {"the ship", make([](UnlockStuff& s) { s.NewShipLevel = 2; }), "Level up!", "Ship", "Lv.3", false, "popups/header_level_up", "popups/ship"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -188,6 +189,8 @@ TEST(UnlockStuffPopup, ShowsTheFirstGainOfTheRecordInItsLook) {
     EXPECT_EQ(Active(popup->lvlBadge), c.Level != nullptr);
     if (c.Level != nullptr) EXPECT_EQ(popup->lvl->Text(), c.Level);
     if (c.RankBlock) EXPECT_EQ(popup->rankLevel->Text(), "3");
+    ASSERT_NE(popup->headerImage->GetSprite(), nullptr);
+    EXPECT_EQ(popup->headerImage->GetSprite()->Name, c.Header);
     if (c.Picture != nullptr) {
       // A building's level shows the building's picture.
       ASSERT_NE(popup->icon->GetSprite(), nullptr);
