@@ -21,6 +21,7 @@
 #include "menus/SettingsTemplates.h"
 #include "menus/ShopPageTemplates.h"
 #include "menus/TopBarController.h"
+#include "match_popups/BuildingPopupTemplates.h"
 #include "menus/LobbyTemplates.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "menus/FortressTemplates.h"
@@ -244,20 +245,31 @@ TemplateObject Intro() {
 }
 
 // A currency on the top bar: a button holding its icon (the fly-ins' target) and its amount.
-void Currency(TemplateObject& bar, const std::string& name, const char* sprite, float x) {
+TemplateObject& Currency(TemplateObject& bar, const std::string& name, const char* sprite, float x, float valueWidth = 126) {
   auto& button = Kit::Rect(bar, name + "Button", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {190, 52}, {x, 0});
   Kit::Fill(button, kPanelLight, true);
   button.With<T::ButtonData>();
   Kit::Picture(Kit::Rect(button, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {44, 44}, {8, 0}), sprite);
-  auto& value = Kit::Rect(button, "Value", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {126, 44}, {56, 0});
+  auto& value = Kit::Rect(button, "Value", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {valueWidth, 44}, {56, 0});
   Kit::Text(value, "0", 28, kText, TextAnchor::MiddleLeft);
+  return button;
 }
 
 TemplateObject TopBar() {
   auto root = Kit::ScreenRoot("TopBarScreen");
   auto& bar = Kit::Rect(root, "Bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, kTopBarHeight});
   Kit::Fill(bar, kPanel, true);
-  Currency(bar, "Experience", "icons/exp", 16);
+  // The rating's button also holds the player's place in the rank (at its right end) and the
+  // rank's bar along its foot.
+  auto& rating = Currency(bar, "Experience", "icons/exp", 16, 84);
+  auto& place = Kit::Rect(rating, "RankPlace", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {42, 30}, {-6, 3});
+  Kit::Text(place, "", 18, kMuted, TextAnchor::MiddleRight);
+  Kit::ShrinkToFit(place, 12);
+  // Empty until a rank fills it.
+  auto& progress = Popups::BuildingPopupTemplates::FilledBar(rating, "RankProgress", {0.5f, 0}, {170, 5}, {0, 3}, kAmber);
+  for (auto& component : progress.Children.back().Components) {
+    if (auto* fill = dynamic_cast<T::ImageData*>(component.get())) fill->FillAmount = 0;
+  }
   Currency(bar, "Gems", "icons/gems", 222);
   Currency(bar, "Golds", "icons/golds", 428);
   Currency(bar, "Hammers", "icons/hammer", 634);
@@ -302,6 +314,8 @@ TemplateObject TopBar() {
   auto& v = root.With<Common::Data::TopBarControllerData>();
   v.settingsButton = At("Bar/SettingsButton");
   v.experienceValue = At("Bar/ExperienceButton/Value");
+  v.rankPlace = At("Bar/ExperienceButton/RankPlace");
+  v.experienceProgress = At("Bar/ExperienceButton/RankProgress/Fill");
   v.hammersValue = At("Bar/HammersButton/Value");
   v.gemsValue = At("Bar/GemsButton/Value");
   v.goldsValue = At("Bar/GoldsButton/Value");

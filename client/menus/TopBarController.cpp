@@ -1,6 +1,12 @@
 #include "menus/TopBarController.h"
 
 #include "menus/MenuContext.h"
+#include <algorithm>
+#include <stdexcept>
+#include "app/Log.h"
+#include "meta/rules/RanksAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
+#include "platform_ui/Image.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/Settings.h"
@@ -41,7 +47,10 @@ void TopBarController::OnBind() {
     BindHolderEventNotify(&profile->Logined, [this](auto&, const bool& logined, const bool&) {
       if (experienceButton != nullptr) experienceButton->Interactable = logined && rankInfo;
     });
-    BindText(&profile->EloRating, experienceValue);
+    BindHolderEventNotify(&profile->EloRating, [this](auto&, const std::int32_t& rating, const std::int32_t&) {
+      if (experienceValue != nullptr) experienceValue->SetText(std::to_string(rating));
+      RefreshExperienceProgress();
+    });
     BindText(&profile->Gems, gemsValue);
     BindText(&profile->Gold, goldsValue);
     BindText(&profile->Hammers, hammersValue);
@@ -110,6 +119,40 @@ void TopBarController::ShowGoldAnimation() { Pulse(goldsButton); }
 void TopBarController::ShowHammerAnimation() { Pulse(hammersButton); }
 void TopBarController::ShowGemAnimation() { Pulse(gemsButton); }
 void TopBarController::ShowExperienceAnimation() { Pulse(experienceButton); }
+
+namespace {
+// The top bar only reads the current rank: it keeps no last seen one.
+class NoRankPreferences final : public Meta::Rules::IRankPreferences {
+ public:
+  std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+  void SetString(const std::string&, const std::string&) override {}
+  void Save() override {}
+};
+}  // namespace
+
+void TopBarController::RefreshExperienceProgress() {
+  const auto* services = Menus::MenuContext::Current();
+  if (services == nullptr || services->Presets == nullptr || services->Profile == nullptr) return;
+  const auto meta = services->Presets->MetaGameSettings.Get();
+  // No rank table (or one with no rank in it): nothing to show.
+  if (meta == nullptr || meta->Ranks == nullptr || meta->Ranks->Ranks.empty()) return;
+  try {
+    const auto* profile = services->Profile;
+    NoRankPreferences none;
+    Meta::Rules::RanksAdapter ranks([profile] { return profile->EloRating.Get(); }, none);
+    ranks.InitRanks(meta);
+    const auto rank = ranks.GetCurrentRank();
+    if (!rank) throw std::runtime_error("no rank holds the rating");
+    if (const auto& settings = rank->RankSettings; settings != nullptr && experienceProgress != nullptr) {
+      const float span = static_cast<float>(settings->ExperienceMax - settings->Experience);
+      const float done = static_cast<float>(profile->EloRating.Get() - settings->Experience);
+      experienceProgress->SetFillAmount(span > 0 ? std::clamp(done / span, 0.0f, 1.0f) : 1.0f);
+    }
+    if (rankPlace != nullptr) rankPlace->SetText(std::to_string(rank->Place));
+  } catch (const std::exception&) {
+    Core::Log::Warn("No currentRank and place");
+  }
+}
 
 TopBarController::TopBarController() = default;
 TopBarController::~TopBarController() = default;

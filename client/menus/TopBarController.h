@@ -22,6 +22,8 @@ namespace Torvane::Quarn::View::Common {
 #define TORVANE_TOP_BAR_CONTROLLER_LINKS(L)           \
   L(Platform::UI::Button, settingsButton)             \
   L(Platform::UI::Label, experienceValue)             \
+  L(Platform::UI::Label, rankPlace)                   \
+  L(Platform::UI::Image, experienceProgress)          \
   L(Platform::UI::Label, hammersValue)                \
   L(Platform::UI::Label, gemsValue)                   \
   L(Platform::UI::Label, goldsValue)                  \
@@ -75,6 +77,9 @@ class TopBarController final : public ::Common::Quarn::Bind::BindableMono<std::s
 
  private:
   void Pulse(Platform::UI::Button* button);
+  // The rank's bar (from its experience to its next rank's, filled to the rating) and the
+  // player's place in the rank order; nothing without a rank table.
+  void RefreshExperienceProgress();
   static inline TopBarController* activeInstance = nullptr;
   // The rank's information popup is in this build (else the rank's button is not pressed).
   bool rankInfo = true;

@@ -5,6 +5,7 @@
 // popup's look and back button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -351,11 +352,73 @@ TEST(PlayerRankInfoPopup, TheRatingButtonShowsTheRanksPlaceOrTheErrorAndCloseHid
     auto* popup = b.m.Shown<PlayerRankInfoPopupView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->playerRankLabel->Text(), withRanks ? "3" : "Something went wrong");
+    // An empty rank table: the top bar shows no place.
+    EXPECT_EQ(bar->rankPlace->Text(), withRanks ? "3" : "");
     if (withRanks) b.m.ExpectMatchesStored("player-rank-info-popup");
     b.m.Press(popup->closeButton);
     b.m.Frames(1);
     EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Popup_PlayerRankInfoPopup));
   }
+}
+
+// The top bar's rank bar runs from the current rank's experience to its next rank's, filled to
+// the rating, beside the rank's place; a rating change while the bar is shown moves both at
+// once, and without a rank table they stay as the template has them.
+TEST(TopBar, TheRanksBarFillsToTheRatingWithinItsRankBesideThePlace) {
+  std::shared_ptr<Torvane::CommonsEntity::RankSystem::Settings::RankSettings> third;
+  {
+    BoardBench b;
+    const auto& ranks = b.presets.MetaGameSettings.Get()->Ranks->Ranks;
+    ASSERT_GE(ranks.size(), 3u);
+    int i = 0;
+    for (const auto& [id, settings] : ranks) {
+      if (++i == 3) third = settings;
+    }
+    ASSERT_TRUE(third != nullptr && third->ExperienceMax > third->Experience + 4);
+    const int span = third->ExperienceMax - third->Experience;
+    b.m.profile.EloRating.Set(third->Experience);
+    b.m.ShowMainMenu();
+    b.m.Frames(1);
+    auto* bar = b.m.Shown<Torvane::Quarn::View::Common::TopBarController>();
+    ASSERT_TRUE(bar != nullptr && bar->experienceProgress != nullptr && bar->rankPlace != nullptr);
+    const struct {
+      int rating;
+      float fill;
+    } cases[] = {{third->Experience, 0}, {third->Experience + span / 4, static_cast<float>(span / 4) / span},
+                 {third->ExperienceMax - 1, static_cast<float>(span - 1) / span}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.rating);
+      b.m.profile.EloRating.Set(c.rating);
+      EXPECT_NEAR(bar->experienceProgress->FillAmount(), c.fill, 1e-4f);
+      EXPECT_EQ(bar->rankPlace->Text(), "3");
+      EXPECT_EQ(bar->experienceValue->Text(), std::to_string(c.rating));
+    }
+    // The next rank's own bar starts empty again, with its place.
+    b.m.profile.EloRating.Set(third->ExperienceMax);
+    EXPECT_NE(bar->rankPlace->Text(), "3");
+    EXPECT_NEAR(bar->experienceProgress->FillAmount(), 0, 1e-4f);
+    // A rating no rank holds (below the first): the warning, and the bar and place stay.
+    LoggedWarnings warnings;
+    const std::string place = bar->rankPlace->Text();
+    b.m.profile.EloRating.Set(-1);
+    EXPECT_EQ(warnings.lines, std::vector<std::string>{"No currentRank and place"});
+    EXPECT_EQ(bar->rankPlace->Text(), place);
+    EXPECT_EQ(bar->experienceValue->Text(), "-1");
+  }
+
+  // No rank table: the bar and the place keep what they showed.
+  const int span = third->ExperienceMax - third->Experience;
+  BoardBench none;
+  auto meta = std::make_shared<Torvane::CommonsEntity::GameSettings::Meta::MetaGameSettings>(*none.presets.MetaGameSettings.Get());
+  meta->Ranks = nullptr;
+  none.presets.MetaGameSettings.Set(meta);
+  none.m.profile.EloRating.Set(third->Experience + span / 2);
+  none.m.ShowMainMenu();
+  none.m.Frames(1);
+  auto* empty = none.m.Shown<Torvane::Quarn::View::Common::TopBarController>();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->experienceProgress->FillAmount(), 0);
+  EXPECT_EQ(empty->rankPlace->Text(), "");
 }
 
 // The screen's info button opens the boards' explanation over it, outside the back history;
