@@ -135,8 +135,23 @@ class ServerProcess {
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  // Starts the program again with the same options on the same port (after a Stop).
+  // Starts the program again with the same options on the same port (after a Stop). While
+  // parallel tests run, the freed port may be held for a moment by another process's socket: a
+  // restart tries again for a few seconds before it gives up.
   void Start() {
+    for (int attempt = 1;; ++attempt) {
+      try {
+        StartOnce();
+        return;
+      } catch (const std::runtime_error&) {
+        if (port_ == 0 || attempt == 50) throw;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+  }
+
+ private:
+  void StartOnce() {
     const std::string& program = program_;
     const auto& secrets = secrets_;
     auto extra = extra_;
@@ -177,7 +192,6 @@ class ServerProcess {
     }
   }
 
- private:
   const Secrets& secrets_;
   std::string program_;
   std::vector<std::string> extra_;
