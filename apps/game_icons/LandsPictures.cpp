@@ -37,7 +37,7 @@ class Symbol {
     FillShape(layer_, [&](float x, float y) { return InPolygon(x, y, pts); }, colour, alpha);
   }
   void Disc(float x, float y, float r, const std::function<Rgb(float, float)>& colour, float alpha = 1) {
-    FillShape(layer_, [=](float u, float v) { return InDisc(u, v, x * k_, y * k_, r * k_); }, colour, alpha);
+    FillShape(layer_, [=, k = k_](float u, float v) { return InDisc(u, v, x * k, y * k, r * k); }, colour, alpha);
   }
   void Box(float x0, float y0, float x1, float y1, float r, const std::function<Rgb(float, float)>& colour, float alpha = 1) {
     FillShape(layer_, [=, k = k_](float u, float v) { return InRoundRect(u, v, x0 * k, y0 * k, x1 * k, y1 * k, r * k); }, colour, alpha);
