@@ -15,14 +15,6 @@ namespace Torvane::Quarn::View::Popups {
 
 namespace {
 
-// Preferences that keep nothing: reading the current rank stores no last seen rank.
-class NoPreferences final : public Meta::Rules::IRankPreferences {
- public:
-  std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
-  void SetString(const std::string&, const std::string&) override {}
-  void Save() override {}
-};
-
 // The ranks adapter over the profile's rating and the installed presets' meta settings.
 template <class F>
 auto WithRanks(const Core::Adapters::Profile* profile, Meta::Rules::IRankPreferences& preferences, F use) {
@@ -43,7 +35,7 @@ Core::View::ViewModel RankReachedPopupView::SampleModel() const {
 }
 
 std::optional<Meta::Rules::RankPlace> RankReachedPopupView::CurrentRank(const Core::Adapters::Profile* profile) {
-  NoPreferences none;
+  Meta::Rules::NoRankPreferences none;
   return WithRanks(profile, none, [](Meta::Rules::RanksAdapter& ranks) { return ranks.GetCurrentRank(); });
 }
 

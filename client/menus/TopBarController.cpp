@@ -120,16 +120,6 @@ void TopBarController::ShowHammerAnimation() { Pulse(hammersButton); }
 void TopBarController::ShowGemAnimation() { Pulse(gemsButton); }
 void TopBarController::ShowExperienceAnimation() { Pulse(experienceButton); }
 
-namespace {
-// The top bar only reads the current rank: it keeps no last seen one.
-class NoRankPreferences final : public Meta::Rules::IRankPreferences {
- public:
-  std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
-  void SetString(const std::string&, const std::string&) override {}
-  void Save() override {}
-};
-}  // namespace
-
 void TopBarController::RefreshExperienceProgress() {
   const auto* services = Menus::MenuContext::Current();
   if (services == nullptr || services->Presets == nullptr || services->Profile == nullptr) return;
@@ -138,7 +128,7 @@ void TopBarController::RefreshExperienceProgress() {
   if (meta == nullptr || meta->Ranks == nullptr || meta->Ranks->Ranks.empty()) return;
   try {
     const auto* profile = services->Profile;
-    NoRankPreferences none;
+    Meta::Rules::NoRankPreferences none;
     Meta::Rules::RanksAdapter ranks([profile] { return profile->EloRating.Get(); }, none);
     ranks.InitRanks(meta);
     const auto rank = ranks.GetCurrentRank();

@@ -24,6 +24,14 @@ class IRankPreferences {
   virtual void Save() = 0;
 };
 
+// Preferences that keep nothing, for a reader of the current rank that never asks IsNewRank.
+class NoRankPreferences final : public IRankPreferences {
+ public:
+  std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+  void SetString(const std::string&, const std::string&) override {}
+  void Save() override {}
+};
+
 struct RankPlace {
   // 1-based position in rank order.
   std::int32_t Place = 0;
