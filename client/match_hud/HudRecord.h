@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_templates/ComponentData.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_templates/TemplateReference.h"
 #include "platform_templates/ViewLinks.h"
@@ -25,8 +26,7 @@ using T::Linked;
 
 // The sprite a stored picture field names, at the icons' size (none for an empty name).
 inline Platform::UI::SpriteRef IconSprite(const std::string& name) {
-  if (name.empty()) return nullptr;
-  return std::make_shared<const Platform::UI::Sprite>(name, Platform::Vector2{IconsHolder::IconSize, IconsHolder::IconSize});
+  return T::SpriteNamed(name, IconsHolder::IconSize);
 }
 
 }  // namespace Torvane::Quarn::Game::Ui::Data

@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_templates/ComponentData.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/TemplateReference.h"
 #include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
@@ -20,28 +21,12 @@
 
 namespace Torvane::Quarn::View::Popups {
 
-// A link kind: a picture the template names by its sprite name (a file of the texture folder,
-// drawn at the icons' 128 pixels). The view holds the sprite; an empty name leaves none, and the
-// link is then reported missing.
-struct PopupSprite {};
+// The popups' picture link: a sprite the template names (a file of the texture folder), with the
+// icons' 128 pixels as its preferred size, so the popups' layout groups size its images as they
+// size their other pictures. An empty name leaves none, and the link is then reported missing.
+using PopupSprite = Platform::Templates::SizedSprite<128>;
 
 }  // namespace Torvane::Quarn::View::Popups
-
-namespace Torvane::Platform::Templates {
-
-template <>
-struct LinkKind<Quarn::View::Popups::PopupSprite> {
-  using Member = UI::SpriteRef;
-  using Field = std::string;
-  template <class Links>
-  static Member Resolve(const Links&, const Field& name) {
-    if (name.empty()) return nullptr;
-    return std::make_shared<const UI::Sprite>(name, Vector2{128, 128});
-  }
-  static bool Missing(const Member& m) { return m == nullptr; }
-};
-
-}  // namespace Torvane::Platform::Templates
 
 namespace Torvane::Quarn::View::Popups::Data {
 

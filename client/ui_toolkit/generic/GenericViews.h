@@ -25,6 +25,7 @@
 #include "platform_templates/ComponentData.h"
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
+#include "platform_templates/SpriteLink.h"
 #include "platform_templates/TemplateStore.h"
 #include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
@@ -163,8 +164,7 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
  private:
   // The splash pictures are drawn at 128 pixels; the image stretches them to its own box.
   static Torvane::Platform::UI::SpriteRef SplashSprite(const std::string& name) {
-    if (name.empty()) return nullptr;
-    return std::make_shared<const Torvane::Platform::UI::Sprite>(name, Torvane::Platform::Vector2{128, 128});
+    return T::SpriteNamed(name, 128);
   }
 };
 TORVANE_RECORD(LoadingTransitionViewData, T::ComponentData, "Common.Quarn.Generic.LoadingTransitionViewData", "Torvane.Client");

@@ -65,7 +65,8 @@ using LinkedPanelFirstPips = FirstChildrenOf<UI::Image, 2>;
   L(ListOf<UI::Image>, picked)        \
   L(ListOf<SceneObject>, marks)       \
   L(Optional<UI::Label>, footnote)    \
-  L(StoredSprite, seal)
+  L(StoredSprite, seal)                \
+  L(SizedSprite<64>, badge)
 class LinkedPanel : public Component {
  public:
   TORVANE_VIEW_LINKS(TORVANE_LINKED_PANEL_LINKS)

@@ -41,6 +41,7 @@ TemplateObject LinkedCard() {
                   TemplateReference::ToObject("Body/Rows")};
   links.marks = {TemplateReference::ToObject("Body/Rows"), TemplateReference::ToObject("Title")};
   links.seal = "icons/seal";
+  links.badge = "icons/badge";
   return root;
 }
 
@@ -51,7 +52,7 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
   const std::string text = TemplateStore::Write(card);
   std::size_t last = 0;
   for (const char* key : {"\"title\"", "\"ok\"", "\"style\":\"dark\"", "\"body\"", "\"rows\"", "\"pips\"", "\"firstPips\"", "\"picked\"",
-                          "\"marks\"", "\"footnote\"", "\"seal\":\"icons/seal\""}) {
+                          "\"marks\"", "\"footnote\"", "\"seal\":\"icons/seal\"", "\"badge\":\"icons/badge\""}) {
     const auto at = text.find(key);
     ASSERT_NE(at, std::string::npos) << key << " in " << text;
     EXPECT_GT(at, last) << key;
@@ -88,6 +89,11 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
   EXPECT_EQ(view->footnote, nullptr);
   ASSERT_NE(view->seal, nullptr);
   EXPECT_EQ(view->seal->Name, "icons/seal");
+  // A picture's preferred size: left to its image, or the kind's own.
+  EXPECT_EQ(view->seal->Size, (Vector2{0, 0}));
+  ASSERT_NE(view->badge, nullptr);
+  EXPECT_EQ(view->badge->Name, "icons/badge");
+  EXPECT_EQ(view->badge->Size, (Vector2{64, 64}));
   std::vector<std::string> missing;
   view->MissingLinks(missing);
   EXPECT_TRUE(missing.empty()) << missing.front();
@@ -104,13 +110,13 @@ TEST(ViewLinks, MissingLinksNamesTheUnsetRequiredLinksInListOrder) {
   auto& view = engine.NewObject("view").AddComponent<LinkedPanel>();
   std::vector<std::string> missing;
   view.MissingLinks(missing);
-  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "body", "rows", "seal"}));
+  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "body", "rows", "seal", "badge"}));
   SceneObject& body = engine.NewObject("body");
   view.body = &body;
   view.rows = &body.GetTransform();
   missing.clear();
   view.MissingLinks(missing);
-  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "seal"}));
+  EXPECT_EQ(missing, (std::vector<std::string>{"title", "ok", "seal", "badge"}));
   std::filesystem::remove_all(LinksRoot());
 }
 
