@@ -269,6 +269,7 @@ const FrameStats& Window::Stats() const { return backend_->sceneDrawer->Stats();
 
 const UiFrameStats& Window::UiStats() const { return backend_->uiDrawer->Stats(); }
 int Window::RenderTextureUploads() const { return backend_->textures->RenderTextureUploads(); }
+std::size_t Window::ShadedTextureBytes() const { return backend_->textures->ShadedBytes(); }
 
 int Window::GlyphTexturesMade() const { return backend_->glyphs->TexturesMade(); }
 

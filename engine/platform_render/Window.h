@@ -3,6 +3,7 @@
 // events into the engine's input (the mouse stands in for the first touch, the wheel scrolls and
 // zooms), steps the engine one frame, then draws its 3D scene through the main camera and its
 // canvases over it. The drawing backend stays behind this class.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -103,6 +104,9 @@ class Window {
   int GlyphTexturesMade() const;
   // Copies of render textures' pixels into the window's textures so far (one per change drawn).
   int RenderTextureUploads() const;
+  // The bytes held by the software driver's tinted and faded copies of textures (kept within
+  // a bound of 32 MiB, the least recently drawn dropped first).
+  std::size_t ShadedTextureBytes() const;
 
   struct Backend;
 

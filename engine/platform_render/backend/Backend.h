@@ -47,6 +47,15 @@ class TextureCache {
   // A small texture of one colour, made once per colour: the software driver blends what it
   // draws in 3D by the texture's alpha, not by the vertices' alpha.
   irr::video::ITexture* Plain(irr::video::SColor colour);
+  // A copy of a named texture with its colour and alpha multiplied by `colour` (each channel
+  // rounded to a step of 4), for the software driver, which neither tints nor fades what it
+  // blits: drawn white by the texture's alpha it shows the sprite tinted and faded. Made once
+  // per texture and shade; the least recently used copies go once they hold more than
+  // `kShadedBytes`. Null where the texture has no file (a render texture, a missing one).
+  irr::video::ITexture* Shaded(const std::string& name, irr::video::SColor colour);
+  static constexpr std::size_t kShadedBytes = std::size_t{32} << 20;
+  // The bytes the shaded copies hold now.
+  std::size_t ShadedBytes() const { return shadedBytes_; }
   // Removes the textures of render textures released since (once a frame, before drawing).
   void DropReleased();
   // The copies of render textures' pixels made so far.
@@ -59,8 +68,16 @@ class TextureCache {
     irr::video::ITexture* texture = nullptr;
     std::uint64_t version = 0;
   };
+  struct ShadedEntry {
+    irr::video::ITexture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;  // the frame it was last drawn in
+  };
   irr::video::IVideoDriver* driver_;
   std::map<irr::u32, irr::video::ITexture*> plain_;
+  std::map<std::pair<std::string, irr::u32>, ShadedEntry, std::less<>> shaded_;
+  std::size_t shadedBytes_ = 0;
+  std::uint64_t frame_ = 0;
   std::map<std::string, RenderedEntry, std::less<>> rendered_;
   int uploads_ = 0;
   std::filesystem::path folder_;

@@ -93,7 +93,60 @@ video::ITexture* TextureCache::Rendered(const std::string& name) {
   return entry.texture;
 }
 
+video::ITexture* TextureCache::Shaded(const std::string& name, video::SColor colour) {
+  auto step = [](u32 v) { return std::min<u32>(255, (v + 2) / 4 * 4); };
+  const video::SColor key(step(colour.getAlpha()), step(colour.getRed()), step(colour.getGreen()), step(colour.getBlue()));
+  if (auto it = shaded_.find(std::pair{name, key.color}); it != shaded_.end()) {
+    it->second.used = frame_;
+    return it->second.texture;
+  }
+  video::IImage* source = RenderTexture::IsRenderTextureName(name) ? nullptr : Image(name);
+  if (source == nullptr) return nullptr;
+  const core::dimension2d<u32> size = source->getDimension();
+  video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, size);
+  const u32 a = key.getAlpha(), r = key.getRed(), g = key.getGreen(), b = key.getBlue();
+  auto shade = [&](video::SColor p) {
+    return video::SColor(p.getAlpha() * a / 255, p.getRed() * r / 255, p.getGreen() * g / 255, p.getBlue() * b / 255);
+  };
+  if (source->getColorFormat() == video::ECF_A8R8G8B8) {
+    // Read in place: the pictures are 32-bit, and a large one is shaded on a fade's frames.
+    const auto* from = static_cast<const u8*>(source->lock());
+    auto* to = static_cast<u8*>(image->lock());
+    for (u32 y = 0; y < size.Height; ++y) {
+      const auto* in = reinterpret_cast<const u32*>(from + y * source->getPitch());
+      auto* out = reinterpret_cast<u32*>(to + y * image->getPitch());
+      for (u32 x = 0; x < size.Width; ++x) out[x] = shade(video::SColor(in[x])).color;
+    }
+    image->unlock();
+    source->unlock();
+  } else {
+    for (u32 y = 0; y < size.Height; ++y) {
+      for (u32 x = 0; x < size.Width; ++x) image->setPixel(x, y, shade(source->getPixel(x, y)));
+    }
+  }
+  video::ITexture* texture =
+      driver_->addTexture(("torvane:shaded:" + std::to_string(key.color) + ":" + name).c_str(), image);
+  image->drop();
+  if (texture == nullptr) return nullptr;
+  fullSizes_.emplace(texture, texture->getSize());
+  const std::size_t bytes = static_cast<std::size_t>(size.Width) * size.Height * 4;
+  shaded_.emplace(std::pair{name, key.color}, ShadedEntry{texture, bytes, frame_});
+  shadedBytes_ += bytes;
+  // Over the bound, the copies least recently drawn go (never one drawn this frame).
+  while (shadedBytes_ > kShadedBytes) {
+    auto oldest = std::min_element(shaded_.begin(), shaded_.end(),
+                                   [](const auto& x, const auto& y) { return x.second.used < y.second.used; });
+    if (oldest == shaded_.end() || oldest->second.used == frame_) break;
+    fullSizes_.erase(oldest->second.texture);
+    driver_->removeTexture(oldest->second.texture);
+    shadedBytes_ -= oldest->second.bytes;
+    shaded_.erase(oldest);
+  }
+  return texture;
+}
+
 void TextureCache::DropReleased() {
+  ++frame_;
   for (auto it = rendered_.begin(); it != rendered_.end();) {
     if (RenderTexture::Find(it->first) != nullptr) {
       ++it;

@@ -304,12 +304,18 @@ void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, 
 void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect<s32>& clip, const Inherited& in) {
   const UI::SpriteRef& sprite = image.GetSprite();
   video::ITexture* texture = sprite != nullptr ? textures_->Get(sprite->Name) : nullptr;
-  const video::SColor colour = Shade(image, image.GetColor(), in.alpha, in.tint);
+  video::SColor colour = Shade(image, image.GetColor(), in.alpha, in.tint);
   if (colour.getAlpha() == 0) return;
-  // The software driver's 2D blits take only the alpha of their colours and its triangles only
-  // the tint (they blend by the texture's alpha): an opaque tinted sprite is drawn as triangles,
-  // a fading one as a blit (it fades untinted).
+  // The software driver's blits take no colour, and its triangles take the tint but blend by
+  // the texture's alpha only: an opaque tinted sprite is drawn as triangles, and a fading one
+  // from a copy of its texture shaded by the colour, drawn white.
   // With OpenGL a small sprite is drawn from its copy in a glyph page.
+  if (texture != nullptr && driver_->getDriverType() == video::EDT_BURNINGSVIDEO && colour.getAlpha() < 255) {
+    if (video::ITexture* shaded = textures_->Shaded(sprite->Name, colour)) {
+      texture = shaded;
+      colour = video::SColor(255, 255, 255, 255);
+    }
+  }
   const Spot spot = batched_ && texture != nullptr ? SpotOf(sprite->Name, texture) : Spot{texture};
   const bool tinted = texture != nullptr && driver_->getDriverType() == video::EDT_BURNINGSVIDEO &&
                       colour.getAlpha() == 255 &&

@@ -152,7 +152,7 @@ struct Scenes : RenderSetup {
     return std::make_shared<const UI::Sprite>(UI::Sprite{name, {static_cast<float>(side), static_cast<float>(side)}, {border, border, border, border}});
   }
   // Sprites cut and filled: nine-sliced frames stretched two ways, a radial fill and a vertical
-  // fill of the arrow. (No fading sprite: the software driver blits one opaque.)
+  // fill of the arrow. (Fading sprites have tests of their own, with both drivers.)
   static void Sprites(Engine& engine) {
     auto& canvas = engine.CreateObject<UI::Canvas>("hud");
     Transform& root = canvas.GetTransform();
