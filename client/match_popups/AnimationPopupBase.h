@@ -34,7 +34,7 @@ class IPopupTiming {
 Platform::Tweening::EaseCurve DefaultShowCurve();
 
 template <class T>
-class AnimationPopupBase : public Common::Quarn::Bind::BindableMono<T> {
+class AnimationPopupBase : public ::Common::Quarn::Bind::BindableMono<T> {
  public:
   Platform::Transform* mainContainer = nullptr;
   float timeShow = 0.2f;

@@ -15,10 +15,10 @@ namespace Torvane::Quarn::View::Popups {
 
 namespace {
 
-// The ranks adapter over the profile's rating and the installed presets' meta settings.
+// The ranks adapter over the profile's rating and the presets' meta settings.
 template <class F>
-auto WithRanks(const Core::Adapters::Profile* profile, Meta::Rules::IRankPreferences& preferences, F use) {
-  auto* presets = PopupContext::Presets();
+auto WithRanks(const Core::Adapters::Profile* profile, const Core::Adapters::PresetsHolder* presets,
+               Meta::Rules::IRankPreferences& preferences, F use) {
   Meta::Rules::RanksAdapter ranks([profile] { return profile != nullptr ? profile->EloRating.Get() : 0; }, preferences);
   ranks.InitRanks(profile != nullptr && presets != nullptr ? presets->MetaGameSettings.Get() : nullptr);
   return use(ranks);
@@ -35,13 +35,18 @@ Core::View::ViewModel RankReachedPopupView::SampleModel() const {
 }
 
 std::optional<Meta::Rules::RankPlace> RankReachedPopupView::CurrentRank(const Core::Adapters::Profile* profile) {
+  return CurrentRank(profile, PopupContext::Presets());
+}
+
+std::optional<Meta::Rules::RankPlace> RankReachedPopupView::CurrentRank(const Core::Adapters::Profile* profile,
+                                                                        const Core::Adapters::PresetsHolder* presets) {
   Meta::Rules::NoRankPreferences none;
-  return WithRanks(profile, none, [](Meta::Rules::RanksAdapter& ranks) { return ranks.GetCurrentRank(); });
+  return WithRanks(profile, presets, none, [](Meta::Rules::RanksAdapter& ranks) { return ranks.GetCurrentRank(); });
 }
 
 bool RankReachedPopupView::ShouldAnnounce(const Core::Adapters::Profile* profile, Meta::Rules::IRankPreferences& preferences) {
   if (profile == nullptr || PopupContext::Presets() == nullptr) return false;
-  return WithRanks(profile, preferences, [](Meta::Rules::RanksAdapter& ranks) { return ranks.IsNewRank(); });
+  return WithRanks(profile, PopupContext::Presets(), preferences, [](Meta::Rules::RanksAdapter& ranks) { return ranks.IsNewRank(); });
 }
 
 void RankReachedPopupView::OnStartBind() {

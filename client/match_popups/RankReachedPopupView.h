@@ -14,6 +14,7 @@
 #include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Core::Adapters {
+class PresetsHolder;
 class Profile;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Platform::UI {
@@ -38,9 +39,11 @@ class RankReachedPopupView final : public AnimationPopupBase<Core::Adapters::Pro
   void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
 
-  // The player's current rank by the profile's rating and the installed presets' rank table;
-  // none without either, or with a rating outside the table.
+  // The player's current rank by the profile's rating and the installed presets' rank table (or
+  // `presets`' table); none without either, or with a rating outside the table.
   static std::optional<Meta::Rules::RankPlace> CurrentRank(const Core::Adapters::Profile* profile);
+  static std::optional<Meta::Rules::RankPlace> CurrentRank(const Core::Adapters::Profile* profile,
+                                                           const Core::Adapters::PresetsHolder* presets);
   // True once the player's current rank differs from the one last seen in `preferences`
   // (RanksAdapter::IsNewRank); the first look only stores it.
   static bool ShouldAnnounce(const Core::Adapters::Profile* profile, Meta::Rules::IRankPreferences& preferences);

@@ -2,9 +2,10 @@
 
 #include "menus/MenuContext.h"
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include "app/Log.h"
-#include "meta/rules/RanksAdapter.h"
+#include "match_popups/RankReachedPopupView.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "platform_ui/Image.h"
 #include "meta_adapters/Menu.h"
@@ -126,22 +127,21 @@ void TopBarController::RefreshExperienceProgress() {
   const auto meta = services->Presets->MetaGameSettings.Get();
   // No rank table (or one with no rank in it): nothing to show.
   if (meta == nullptr || meta->Ranks == nullptr || meta->Ranks->Ranks.empty()) return;
+  std::optional<Meta::Rules::RankPlace> rank;
   try {
-    const auto* profile = services->Profile;
-    Meta::Rules::NoRankPreferences none;
-    Meta::Rules::RanksAdapter ranks([profile] { return profile->EloRating.Get(); }, none);
-    ranks.InitRanks(meta);
-    const auto rank = ranks.GetCurrentRank();
-    if (!rank) throw std::runtime_error("no rank holds the rating");
-    if (const auto& settings = rank->RankSettings; settings != nullptr && experienceProgress != nullptr) {
-      const float span = static_cast<float>(settings->ExperienceMax - settings->Experience);
-      const float done = static_cast<float>(profile->EloRating.Get() - settings->Experience);
-      experienceProgress->SetFillAmount(span > 0 ? std::clamp(done / span, 0.0f, 1.0f) : 1.0f);
-    }
-    if (rankPlace != nullptr) rankPlace->SetText(std::to_string(rank->Place));
+    rank = Popups::RankReachedPopupView::CurrentRank(services->Profile, services->Presets);
   } catch (const std::exception&) {
-    Core::Log::Warn("No currentRank and place");
   }
+  if (!rank) {
+    Core::Log::Warn("No currentRank and place");
+    return;
+  }
+  if (const auto& settings = rank->RankSettings; settings != nullptr && experienceProgress != nullptr) {
+    const float span = static_cast<float>(settings->ExperienceMax - settings->Experience);
+    const float done = static_cast<float>(services->Profile->EloRating.Get() - settings->Experience);
+    experienceProgress->SetFillAmount(span > 0 ? std::clamp(done / span, 0.0f, 1.0f) : 1.0f);
+  }
+  if (rankPlace != nullptr) rankPlace->SetText(std::to_string(rank->Place));
 }
 
 TopBarController::TopBarController() = default;
